@@ -1,8 +1,8 @@
 #include "ui/controls/jpeg_picture.h"
 
 #include <csetjmp>
-#include <cstddef>
 #include <cstdio>
+#include <new>
 
 // jpeglib.h uses size_t and FILE without including what declares them.
 // clang-format off
@@ -12,6 +12,14 @@
 namespace ui {
 namespace {
 
+// Each scan of a progressive picture is a pass over all of it, so a small
+// file of thousands of scans would keep the start-up busy for seconds.
+// Encoders write about ten; a picture of more than this is refused.
+constexpr int kMaxScans = 64;
+// libjpeg's own working memory: for a progressive picture, the coefficients
+// of the whole picture, up to 8 bytes a pixel for four components.
+constexpr long kMaxDecoderMemory = 8L * kMaxPicturePixels + (16L << 20);
+
 // libjpeg reports a fatal error by calling error_exit, which must not
 // return; ours jumps back to the decoder, which gives up on the picture.
 struct ErrorManager {
@@ -19,7 +27,9 @@ struct ErrorManager {
   std::jmp_buf return_point;
 };
 
-void ReturnToDecoder(j_common_ptr info) {
+j_common_ptr Common(j_decompress_ptr info) { return reinterpret_cast<j_common_ptr>(info); }
+
+[[noreturn]] void ReturnToDecoder(j_common_ptr info) {
   std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->return_point, 1);
 }
 
@@ -29,8 +39,41 @@ void OnMessage(j_common_ptr info, int level) {
   if (level < 0) ReturnToDecoder(info);
 }
 
+// Called as libjpeg reads each row of blocks.
+void RefuseTooManyScans(j_common_ptr info) {
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
+    ReturnToDecoder(info);
+  }
+}
+
 bool IsJpeg(const PictureBytes& picture) {
   return picture.size >= 2 && picture.data[0] == 0xFF && picture.data[1] == 0xD8;
+}
+
+bool WithinLimits(JDIMENSION width, JDIMENSION height) {
+  return width >= 1 && height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         size_t{width} * height <= kMaxPicturePixels;
+}
+
+// The bytes of the bottom-up rows, each padded to 4 bytes; false when the
+// size cannot be represented.
+bool RowBytes(JDIMENSION width, JDIMENSION height, size_t* stride, size_t* total) {
+  size_t line = 0;
+  if (__builtin_mul_overflow(size_t{width}, size_t{3}, &line)) return false;
+  if (__builtin_add_overflow(line, size_t{3}, &line)) return false;
+  *stride = line & ~size_t{3};
+  return !__builtin_mul_overflow(*stride, size_t{height}, total);
+}
+
+// One decoded line, red-green-blue, into a bottom-up row, blue-green-red,
+// with its padding zeroed.
+void StoreLine(const JSAMPLE* rgb, JDIMENSION width, unsigned char* row, size_t stride) {
+  for (JDIMENSION x = 0; x < width; ++x) {
+    row[3 * x + 0] = rgb[3 * x + 2];
+    row[3 * x + 1] = rgb[3 * x + 1];
+    row[3 * x + 2] = rgb[3 * x + 0];
+  }
+  for (size_t pad = size_t{width} * 3; pad < stride; ++pad) row[pad] = 0;
 }
 
 // Nothing with a destructor lives in this frame, so the jump back from
@@ -38,6 +81,7 @@ bool IsJpeg(const PictureBytes& picture) {
 bool DecodeJpeg(const PictureBytes& picture, DecodedPicture& out) {
   jpeg_decompress_struct info;
   ErrorManager errors;
+  jpeg_progress_mgr progress{};
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = ReturnToDecoder;
   errors.base.emit_message = OnMessage;
@@ -46,27 +90,28 @@ bool DecodeJpeg(const PictureBytes& picture, DecodedPicture& out) {
     return false;
   }
   jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, const_cast<unsigned char*>(picture.data),
-               static_cast<unsigned long>(picture.size));
+  info.mem->max_memory_to_use = kMaxDecoderMemory;
+  progress.progress_monitor = RefuseTooManyScans;
+  info.progress = &progress;
+  jpeg_mem_src(&info, picture.data, static_cast<unsigned long>(picture.size));
   jpeg_read_header(&info, TRUE);
+  // Before libjpeg reads a scan or allocates for the picture.
+  if (!WithinLimits(info.image_width, info.image_height)) ReturnToDecoder(Common(&info));
   info.out_color_space = JCS_RGB;  // grey pictures come out as RGB too
   jpeg_start_decompress(&info);
 
+  size_t stride = 0, total = 0;
+  if (!RowBytes(info.output_width, info.output_height, &stride, &total))
+    ReturnToDecoder(Common(&info));
+  out.rows.reset(new (std::nothrow) unsigned char[total]);
+  if (!out.rows) ReturnToDecoder(Common(&info));
   out.width = static_cast<int>(info.output_width);
   out.height = static_cast<int>(info.output_height);
-  const size_t stride = (static_cast<size_t>(out.width) * 3 + 3) & ~static_cast<size_t>(3);
-  out.rows.assign(stride * out.height, 0);
-  JSAMPARRAY line = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                              info.output_width * 3, 1);
+  JSAMPARRAY line = (*info.mem->alloc_sarray)(Common(&info), JPOOL_IMAGE, info.output_width * 3, 1);
   while (info.output_scanline < info.output_height) {
     const size_t y = info.output_scanline;
     jpeg_read_scanlines(&info, line, 1);
-    unsigned char* row = &out.rows[(out.height - 1 - y) * stride];
-    for (int x = 0; x < out.width; ++x) {
-      row[3 * x + 0] = line[0][3 * x + 2];
-      row[3 * x + 1] = line[0][3 * x + 1];
-      row[3 * x + 2] = line[0][3 * x + 0];
-    }
+    StoreLine(line[0], info.output_width, &out.rows[(info.output_height - 1 - y) * stride], stride);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
