@@ -82,7 +82,8 @@ class SystemMenuKeyTest : public AppTest, public ::testing::WithParamInterface<M
 
 // As the platform does: the access letters come from the character
 // message, in either case; a control character (Ctrl with a letter) matches
-// none, except that Ctrl+M is a carriage return and, like Enter and Space,
+// none (Ctrl+Enter is a line feed), except that Ctrl+M is a carriage return
+// and, like Enter and Space (with Ctrl too),
 // runs the selected item, 恢复, which is greyed. A letter of a greyed item
 // closes the menu and does nothing; Alt closes it before its letter counts.
 TEST_P(SystemMenuKeyTest, KeyHasThePlatformsEffect) {
@@ -102,19 +103,22 @@ TEST_P(SystemMenuKeyTest, KeyHasThePlatformsEffect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SystemMenuKeyTest,
-    ::testing::Values(MenuKeyCase{"C", {'C'}, MenuOutcome::kEndsProgram},
-                      MenuKeyCase{"ShiftC", {VK_SHIFT, 'C'}, MenuOutcome::kEndsProgram},
-                      MenuKeyCase{"M", {'M'}, MenuOutcome::kMoves},
-                      MenuKeyCase{"CtrlC", {VK_CONTROL, 'C'}, MenuOutcome::kStaysOpen},
-                      MenuKeyCase{
-                          "CtrlShiftC", {VK_CONTROL, VK_SHIFT, 'C'}, MenuOutcome::kStaysOpen},
-                      MenuKeyCase{"CtrlM", {VK_CONTROL, 'M'}, MenuOutcome::kClosesWithNothing},
-                      MenuKeyCase{"Space", {VK_SPACE}, MenuOutcome::kClosesWithNothing},
-                      MenuKeyCase{"Enter", {VK_RETURN}, MenuOutcome::kClosesWithNothing},
-                      MenuKeyCase{"AltC", {VK_MENU, 'C'}, MenuOutcome::kClosesWithNothing},
-                      MenuKeyCase{"X", {'X'}, MenuOutcome::kClosesWithNothing},
-                      MenuKeyCase{"Q", {'Q'}, MenuOutcome::kStaysOpen},
-                      MenuKeyCase{"Digit", {'1'}, MenuOutcome::kStaysOpen}),
+    ::testing::Values(
+        MenuKeyCase{"C", {'C'}, MenuOutcome::kEndsProgram},
+        MenuKeyCase{"ShiftC", {VK_SHIFT, 'C'}, MenuOutcome::kEndsProgram},
+        MenuKeyCase{"M", {'M'}, MenuOutcome::kMoves},
+        MenuKeyCase{"CtrlC", {VK_CONTROL, 'C'}, MenuOutcome::kStaysOpen},
+        MenuKeyCase{"CtrlShiftC", {VK_CONTROL, VK_SHIFT, 'C'}, MenuOutcome::kStaysOpen},
+        MenuKeyCase{"CtrlM", {VK_CONTROL, 'M'}, MenuOutcome::kClosesWithNothing},
+        MenuKeyCase{"Space", {VK_SPACE}, MenuOutcome::kClosesWithNothing},
+        MenuKeyCase{"Enter", {VK_RETURN}, MenuOutcome::kClosesWithNothing},
+        // A line feed: no character the menu takes.
+        MenuKeyCase{"CtrlEnter", {VK_CONTROL, VK_RETURN}, MenuOutcome::kStaysOpen},
+        MenuKeyCase{"CtrlSpace", {VK_CONTROL, VK_SPACE}, MenuOutcome::kClosesWithNothing},
+        MenuKeyCase{"AltC", {VK_MENU, 'C'}, MenuOutcome::kClosesWithNothing},
+        MenuKeyCase{"X", {'X'}, MenuOutcome::kClosesWithNothing},
+        MenuKeyCase{"Q", {'Q'}, MenuOutcome::kStaysOpen},
+        MenuKeyCase{"Digit", {'1'}, MenuOutcome::kStaysOpen}),
     [](const ::testing::TestParamInfo<MenuKeyCase>& info) { return info.param.name; });
 
 }  // namespace

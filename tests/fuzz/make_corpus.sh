@@ -7,6 +7,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
+"$here/../../scripts/deps.sh" corpus
 out="$here/corpus"
 convert=/usr/bin/convert # ImageMagick's own, whatever else is on PATH
 work="$(mktemp -d)"
