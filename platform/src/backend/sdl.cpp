@@ -6,7 +6,7 @@
 
 #include "backend/sdl_convert.h"
 #include "backend/sdl_x11.h"
-#include "core/activation.h"
+#include "core/focus.h"
 #include "core/input.h"
 #include "core/kernel.h"
 #include "core/paint.h"
