@@ -8,9 +8,9 @@
 #include "backend/sdl_x11.h"
 #include "core/focus.h"
 #include "core/input.h"
-#include "core/kernel.h"
 #include "core/paint.h"
 #include "core/state.h"
+#include "text/code_page.h"
 
 namespace lw {
 namespace {
