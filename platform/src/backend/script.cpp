@@ -10,8 +10,8 @@
 #include <sstream>
 #include <vector>
 
-#include "core/kernel.h"
 #include "core/state.h"
+#include "text/code_page.h"
 
 namespace lw {
 namespace {
@@ -95,7 +95,7 @@ HWND FindByUtf8Title(const std::string& title) {
 
 bool Shot(testing::Session& session, const std::string& path, HWND window) {
   if (!session.SavePng(Resolve(path), window)) {
-    std::printf("lanxiu: cannot write %s\n", path.c_str());
+    std::printf("lw: cannot write %s\n", path.c_str());
     return false;
   }
   return true;
@@ -119,25 +119,25 @@ bool Run(testing::Session& session, const std::string& command) {
   } else if (verb == "release" && in >> x >> y) {
     session.Release(x, y);
   } else if (verb == "key" && in >> a) {
-    if (!PressChord(session, a)) std::printf("lanxiu: unknown key %s\n", a.c_str());
+    if (!PressChord(session, a)) std::printf("lw: unknown key %s\n", a.c_str());
   } else if (verb == "shot" && in >> a) {
     Shot(session, a, nullptr);
   } else if (verb == "shot-window" && in >> a >> b) {
     HWND w = FindByUtf8Title(a);
-    if (!w) std::printf("lanxiu: no window titled %s\n", a.c_str());
+    if (!w) std::printf("lw: no window titled %s\n", a.c_str());
     if (w) Shot(session, b, w);
   } else if (verb == "shot-active" && in >> a) {
     if (HWND w = GetActiveWindow()) Shot(session, a, w);
   } else if (verb == "expect-ended") {
     if (!session.Ended()) {
-      std::printf("lanxiu: expected the program to have ended, it is still running\n");
+      std::printf("lw: expected the program to have ended, it is still running\n");
       return false;
     }
   } else if (verb == "print-cwd") {
     char cwd[PATH_MAX];
     std::printf("%s\n", getcwd(cwd, sizeof cwd) ? cwd : "?");
   } else {
-    std::printf("lanxiu: cannot understand \"%s\"\n", command.c_str());
+    std::printf("lw: cannot understand \"%s\"\n", command.c_str());
   }
   return true;
 }
@@ -150,13 +150,13 @@ int RunScript(testing::Session& session, const std::string& script) {
   for (const std::string& command : SplitCommands(script))
     if (!Run(session, command)) return kStillRunning;
   if (session.Ended()) return session.ExitCode();
-  std::printf("lanxiu: the script ended with the program still running\n");
+  std::printf("lw: the script ended with the program still running\n");
   return kStillRunning;
 }
 
 int RunDefault(testing::Session& session, const std::string& shot) {
   if (Shot(session, shot, nullptr))
-    std::printf("lanxiu: screen written to %s\n", Resolve(shot).c_str());
+    std::printf("lw: screen written to %s\n", Resolve(shot).c_str());
   // Each close may open or close other windows; give up after a few rounds.
   for (int round = 0; round < 8 && !session.Ended(); ++round) {
     std::vector<HWND> tops;
@@ -167,7 +167,7 @@ int RunDefault(testing::Session& session, const std::string& shot) {
       if (IsWindow(h)) session.CloseRequest(h);
   }
   if (session.Ended()) return session.ExitCode();
-  std::printf("lanxiu: the program did not end when its windows were closed\n");
+  std::printf("lw: the program did not end when its windows were closed\n");
   return kStillRunning;
 }
 

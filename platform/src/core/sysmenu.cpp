@@ -4,8 +4,8 @@
 // open at a time.
 #include <cctype>
 
-#include "core/frame.h"
 #include "core/modal.h"
+#include "core/nonclient.h"
 #include "core/system.h"
 
 namespace lw {
