@@ -231,6 +231,7 @@ TEST_P(FatalErrorTest, ShowsOneErrorBoxThenExitsWithMinusOne) {
   EXPECT_EQ(WindowText(boxes[0]), kErrorCaption);
   EXPECT_EQ(BoxText(boxes[0]), std::string(kReportStart) + GetParam().message + "\r\n");
   EXPECT_GT(RedPixelsIn(boxes[0]), 20) << "no error icon";
+  EXPECT_EQ(BoxButtons(boxes[0]), std::vector<int>{IDOK});
   EXPECT_EQ(MainWindow(), nullptr) << "the main window must never appear";
   EXPECT_FALSE(session().Ended()) << "the process ends only once the box is closed";
 

@@ -144,6 +144,67 @@ TEST_F(MessageBox, TaskModalDisablesEveryEnabledTopLevelWhileOpen) {
   EXPECT_EQ(p.results, std::vector<int>{IDOK});
 }
 
+// The buttons each type asks for, left to right, and what the box answers to
+// Enter (the default, the first), Escape and the close button (Cancel, OK
+// for OK alone, none for the others), as the platform's boxes do.
+TEST_F(MessageBox, HasTheButtonsOfItsTypeAndAnswersWithThem) {
+  struct Case {
+    UINT type;
+    std::vector<int> buttons;
+    int escape;  // 0: Escape leaves the box open
+  };
+  const Case cases[] = {
+      {MB_OK, {IDOK}, IDOK},
+      {MB_OKCANCEL, {IDOK, IDCANCEL}, IDCANCEL},
+      {MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}, 0},
+      {MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}, IDCANCEL},
+      {MB_YESNO, {IDYES, IDNO}, 0},
+      {MB_RETRYCANCEL, {IDRETRY, IDCANCEL}, IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    TheProgram() = Program{};
+    TheProgram().type = c.type | MB_TASKMODAL;
+    Session s;
+    StartProgram(s);
+    HWND box = OpenBox(s);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(CountButtons(box), static_cast<int>(c.buttons.size()));
+    int left = -1;
+    for (int id : c.buttons) {
+      RECT r{};
+      ASSERT_TRUE(GetWindowRect(GetDlgItem(box, id), &r)) << "button " << id;
+      EXPECT_GT(r.left, left) << "button " << id;
+      left = r.left;
+    }
+    s.Key(VK_ESCAPE);
+    if (c.escape == 0) {
+      EXPECT_EQ(TheBox(), box);
+      s.Key(VK_TAB);  // to the second button
+      s.Key(VK_RETURN);
+      EXPECT_EQ(TheProgram().results, std::vector<int>{c.buttons[1]});
+    } else {
+      EXPECT_EQ(TheProgram().results, std::vector<int>{c.escape});
+    }
+  }
+}
+
+// Any icon takes its room at the left, and the text moves right of it.
+TEST_F(MessageBox, AnIconMovesTheTextRight) {
+  for (UINT icon : {0u, UINT{MB_ICONERROR}, UINT{MB_ICONINFORMATION}, UINT{MB_ICONWARNING},
+                    UINT{MB_ICONQUESTION}}) {
+    TheProgram() = Program{};
+    TheProgram().type = icon | MB_TASKMODAL;
+    Session s;
+    StartProgram(s);
+    HWND box = OpenBox(s);
+    ASSERT_NE(box, nullptr);
+    RECT text{};
+    GetWindowRect(GetDlgItem(box, 0xFFFF), &text);
+    EXPECT_EQ(text.left - OnScreen(box, 0, 0).x, icon ? 12 + 32 + 12 : 12) << "icon " << icon;
+  }
+}
+
 TEST_F(MessageBox, WithoutTaskModalAndOwnerNothingIsDisabled) {
   Session s;
   TheProgram().type = MB_OK;

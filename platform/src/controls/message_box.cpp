@@ -10,6 +10,7 @@
 // box takes the activation from it.
 #include "controls/message_box.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -50,22 +51,35 @@ void EnableAgain(const std::vector<HWND>& windows) {
   }
 }
 
-// The box's keys, taken before dispatch as a dialog takes them: Enter is
-// OK, Escape is Cancel (which an MB_OK box answers with IDOK), and Tab stays
-// on the only tab stop, OK.
+// The focused button of the box, or the default one.
+HWND FocusedButton(const MessageBoxState& state) {
+  const auto& buttons = state.buttons;
+  const auto focused = std::find(buttons.begin(), buttons.end(), GetFocus());
+  return focused != buttons.end() ? *focused : buttons.front();
+}
+
+// The box's keys, taken before dispatch as a dialog takes them: Enter presses
+// the focused button, Escape is Cancel, and Tab walks the buttons.
 bool PreTranslateKey(HWND box, const MessageBoxState& state, const MSG& msg) {
   if (msg.message != WM_KEYDOWN || (msg.hwnd != box && !IsChild(box, msg.hwnd))) return false;
   switch (msg.wParam) {
-    case VK_RETURN:
-      SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(state.okButton));
+    case VK_RETURN: {
+      HWND button = FocusedButton(state);
+      SendMessageA(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(button));
       return true;
+    }
     case VK_ESCAPE:
       SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
       return true;
-    case VK_TAB:
-      SetFocus(state.okButton);
+    case VK_TAB: {
+      const auto& buttons = state.buttons;
+      const size_t at =
+          std::find(buttons.begin(), buttons.end(), FocusedButton(state)) - buttons.begin();
+      const size_t step = GetKeyState(VK_SHIFT) < 0 ? buttons.size() - 1 : 1;
+      SetFocus(buttons[(at + step) % buttons.size()]);
       return true;
+    }
   }
   return false;
 }
@@ -100,11 +114,11 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     return 0;
   }
   ShowWindow(box, SW_SHOW);
-  SetFocus(state.okButton);
+  SetFocus(state.buttons.front());
   const std::optional<int> quit = lw::RunModalLoop(box, state);
   lw::EnableAgain(disabled);
   if (IsWindow(box)) DestroyWindow(box);
   if (previousActive && IsWindow(previousActive)) SetActiveWindow(previousActive);
   if (quit) PostQuitMessage(*quit);
-  return IDOK;  // an MB_OK box has no other answer
+  return state.result;
 }

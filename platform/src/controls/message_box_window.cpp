@@ -1,13 +1,16 @@
 // The message box window: class "#32770" like the platform's boxes, a
-// "Static" child with the text (id 0xFFFF) and one "BUTTON" child, OK.
+// "Static" child with the text (id 0xFFFF) and a "BUTTON" child for each
+// button of the type (OK; OK, Cancel; Yes, No and so on).
 //
 // Layout measured on the platform (client coordinates):
 //   text       at (12, 8), as wide as the client less 12 on each side;
 //              with an icon at (56, 8) and centred down beside the icon.
 //   icon       32 x 32 at (12, 8), centred down beside taller text.
-//   OK         56 x 28, 8 below the text or icon, centred across the whole
-//              window width (not the client), IDOK, BS_DEFPUSHBUTTON,
-//              WS_TABSTOP | WS_GROUP, text "确定" on a Chinese system.
+//   buttons    56 x 28, 8 below the text or icon, 18 apart, the row centred
+//              across the whole window width (not the client); the first
+//              BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, the others
+//              BS_PUSHBUTTON | WS_TABSTOP; OK is "确定" on a Chinese system.
+//              Every icon gets its room; only the error sign is drawn.
 //   client     12 right of the text, at least 104 wide; 8 below OK.
 //   window     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS and the
 //              dialog bits 0x1C4; WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE |
@@ -28,7 +31,35 @@ namespace {
 constexpr char kBoxClass[] = "#32770";
 constexpr char kTextClass[] = "Static";
 constexpr int kTextId = 0xFFFF;
-constexpr char kOkText[] = "\xC8\xB7\xB6\xA8";  // 确定
+
+struct BoxButton {
+  int id;
+  const char* text;  // GBK
+};
+constexpr BoxButton kOk{IDOK, "\xC8\xB7\xB6\xA8"};              // 确定
+constexpr BoxButton kCancel{IDCANCEL, "\xC8\xA1\xCF\xFB"};      // 取消
+constexpr BoxButton kAbort{IDABORT, "\xD6\xD0\xD6\xB9(&A)"};    // 中止(A)
+constexpr BoxButton kRetry{IDRETRY, "\xD6\xD8\xCA\xD4(&R)"};    // 重试(R)
+constexpr BoxButton kIgnore{IDIGNORE, "\xBA\xF6\xC2\xD4(&I)"};  // 忽略(I)
+constexpr BoxButton kYes{IDYES, "\xCA\xC7(&Y)"};                // 是(Y)
+constexpr BoxButton kNo{IDNO, "\xB7\xF1(&N)"};                  // 否(N)
+
+// The buttons of each MB_TYPEMASK value, left to right.
+std::vector<BoxButton> ButtonsOf(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return {kOk, kCancel};
+    case MB_ABORTRETRYIGNORE:
+      return {kAbort, kRetry, kIgnore};
+    case MB_YESNOCANCEL:
+      return {kYes, kNo, kCancel};
+    case MB_YESNO:
+      return {kYes, kNo};
+    case MB_RETRYCANCEL:
+      return {kRetry, kCancel};
+  }
+  return {kOk};
+}
 
 constexpr int kSideMargin = 12;
 constexpr int kTopMargin = 8;
@@ -36,6 +67,8 @@ constexpr int kGap = 8;
 constexpr int kBottomMargin = 8;
 constexpr int kButtonWidth = 56;
 constexpr int kButtonHeight = 28;
+constexpr int kButtonGap = 18;
+constexpr int kIconSize = 32;
 constexpr int kMinClientWidth = 104;
 constexpr DWORD kDialogStyleBits = 0x1C4;  // as the platform reports its boxes
 constexpr DWORD kSsNoPrefix = 0x80;
@@ -45,20 +78,35 @@ MessageBoxState* StateOf(HWND box) {
   return reinterpret_cast<MessageBoxState*>(GetWindowLongPtrA(box, GWLP_USERDATA));
 }
 
-void End(HWND box) {
-  if (MessageBoxState* state = StateOf(box)) state->done = true;
-}
-
 void OnPaint(HWND box) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(box, &ps);
   const MessageBoxState* state = StateOf(box);
-  if (dc && state && state->errorIcon) DrawErrorIcon(dc, state->iconAt.x, state->iconAt.y);
+  if (dc && state && (state->icon & MB_ICONMASK) == MB_ICONERROR) {
+    DrawErrorIcon(dc, state->iconAt.x, state->iconAt.y);
+  }
   EndPaint(box, &ps);
 }
 
-void FocusOk(HWND box) {
-  if (const MessageBoxState* state = StateOf(box)) SetFocus(state->okButton);
+void End(HWND box) {
+  if (MessageBoxState* state = StateOf(box)) state->done = true;
+}
+
+void FocusDefault(HWND box) {
+  if (const MessageBoxState* state = StateOf(box)) SetFocus(state->buttons.front());
+}
+
+// A button of the box, or Escape and the close button as its Cancel answer.
+void Answer(HWND box, int id) {
+  MessageBoxState* state = StateOf(box);
+  if (!state) return;
+  if (id == IDCANCEL) id = CancelAnswer(*state);
+  for (HWND button : state->buttons) {
+    if (GetDlgCtrlID(button) == id) {
+      state->result = id;
+      End(box);
+    }
+  }
 }
 
 LRESULT CALLBACK BoxProc(HWND box, UINT msg, WPARAM wp, LPARAM lp) {
@@ -72,18 +120,16 @@ LRESULT CALLBACK BoxProc(HWND box, UINT msg, WPARAM wp, LPARAM lp) {
       OnPaint(box);
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wp) != WA_INACTIVE) FocusOk(box);
+      if (LOWORD(wp) != WA_INACTIVE) FocusDefault(box);
       return 0;
     case WM_SETFOCUS:
-      FocusOk(box);
+      FocusDefault(box);
       return 0;
-    // OK, Enter, Escape and the close button: an MB_OK box answers IDOK to
-    // all of them.
     case WM_COMMAND:
-      if (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL) End(box);
+      Answer(box, LOWORD(wp));
       return 0;
     case WM_CLOSE:
-      End(box);
+      Answer(box, IDCANCEL);
       return 0;
     case WM_DESTROY:
       End(box);
@@ -147,12 +193,16 @@ SIZE MeasureText(HWND textWindow, const char* text) {
   return SIZE{r.right, r.bottom};
 }
 
-// Places the text, the icon and OK, then sizes the window around them and
-// centres it on the screen.
+// Places the text, the icon and the buttons, then sizes the window around
+// them and centres it on the screen.
 void LayOut(HWND box, HWND textWindow, const SIZE& text, MessageBoxState* state) {
-  const int textLeft = kSideMargin + (state->errorIcon ? kErrorIconSize + kSideMargin : 0);
-  const int contentHeight = std::max<int>(text.cy, state->errorIcon ? kErrorIconSize : 0);
-  const int clientWidth = std::max<int>(textLeft + text.cx + kSideMargin, kMinClientWidth);
+  const bool icon = (state->icon & MB_ICONMASK) != 0;
+  const int textLeft = kSideMargin + (icon ? kIconSize + kSideMargin : 0);
+  const int contentHeight = std::max<int>(text.cy, icon ? kIconSize : 0);
+  const int buttonCount = static_cast<int>(state->buttons.size());
+  const int rowWidth = buttonCount * kButtonWidth + (buttonCount - 1) * kButtonGap;
+  const int clientWidth =
+      std::max({textLeft + text.cx + kSideMargin, kMinClientWidth, rowWidth + 2 * kSideMargin});
   const int buttonTop = kTopMargin + contentHeight + kGap;
   const int clientHeight = buttonTop + kButtonHeight + kBottomMargin;
 
@@ -164,11 +214,14 @@ void LayOut(HWND box, HWND textWindow, const SIZE& text, MessageBoxState* state)
   MoveWindow(box, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
              (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, FALSE);
 
-  state->iconAt = POINT{kSideMargin, kTopMargin + (contentHeight - kErrorIconSize) / 2};
+  state->iconAt = POINT{kSideMargin, kTopMargin + (contentHeight - kIconSize) / 2};
   MoveWindow(textWindow, textLeft, kTopMargin + (contentHeight - text.cy) / 2,
              clientWidth - textLeft - kSideMargin, text.cy, FALSE);
-  MoveWindow(state->okButton, (width - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight,
-             FALSE);
+  int left = (width - rowWidth) / 2;
+  for (HWND button : state->buttons) {
+    MoveWindow(button, left, buttonTop, kButtonWidth, kButtonHeight, FALSE);
+    left += kButtonWidth + kButtonGap;
+  }
 }
 
 }  // namespace
@@ -189,21 +242,34 @@ void RegisterMessageBoxClass() {
 
 HWND CreateMessageBoxWindow(HWND owner, const char* text, const char* caption, UINT type,
                             MessageBoxState* state) {
-  state->errorIcon = (type & MB_ICONMASK) == MB_ICONERROR;
+  state->icon = type & MB_ICONMASK;
   HWND box = CreateWindowExA(
       WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT, kBoxClass, caption,
       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS | kDialogStyleBits, 0, 0, 200, 100,
       owner, nullptr, nullptr, state);
   if (!box) return nullptr;
   HWND textWindow = CreateChild(box, kTextClass, text, WS_GROUP | kSsNoPrefix, kTextId);
-  state->okButton =
-      CreateChild(box, "BUTTON", kOkText, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDOK);
-  if (!textWindow || !state->okButton) {
+  bool made = textWindow != nullptr;
+  for (const BoxButton& button : ButtonsOf(type)) {
+    const DWORD style = state->buttons.empty() ? WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON
+                                               : WS_TABSTOP | BS_PUSHBUTTON;
+    HWND made_button = made ? CreateChild(box, "BUTTON", button.text, style, button.id) : nullptr;
+    made = made_button != nullptr;
+    state->buttons.push_back(made_button);
+  }
+  if (!made) {
     DestroyWindow(box);
     return nullptr;
   }
   LayOut(box, textWindow, MeasureText(textWindow, text), state);
   return box;
+}
+
+int CancelAnswer(const MessageBoxState& state) {
+  for (HWND button : state.buttons) {
+    if (GetDlgCtrlID(button) == IDCANCEL) return IDCANCEL;
+  }
+  return state.buttons.size() == 1 && GetDlgCtrlID(state.buttons[0]) == IDOK ? IDOK : 0;
 }
 
 }  // namespace lw
