@@ -175,6 +175,55 @@ TEST_F(StartupTest, LogOffIsNotHeldUpAndRunsNoCleanUp) {
   EXPECT_EQ(clean_up_runs, 0) << "the program does not act on the end of the session";
 }
 
+// ---- What the start-up sets for the process, and the clean-up releases ----
+
+// The error mode a parent process hands down is kept, and the two flags that
+// keep the platform's error boxes away are added.
+TEST(ProcessStateTest, ErrorModeKeepsWhatItWasAndAddsTheQuietFlags) {
+  lw::testing::Session session;
+  session.Start([] {
+    SetErrorMode(SEM_NOGPFAULTERRORBOX);
+    return WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL);
+  });
+  const UINT mode = SetErrorMode(0);
+  EXPECT_EQ(mode, static_cast<UINT>(SEM_NOGPFAULTERRORBOX | SEM_FAILCRITICALERRORS |
+                                    SEM_NOOPENFILEERRORBOX));
+}
+
+enum class Ending { kEscape, kQuitFromOutside, kFatalError };
+
+class OleTest : public AppTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(OleTest, IsInitialisedWhileRunningAndUninitialisedByTheCleanUp) {
+  lw::testing::Options options;
+  options.failCreateWindowAt = GetParam() == Ending::kFatalError ? 1 : 0;
+  Start(options);
+  EXPECT_TRUE(session().OleInitialized());
+  switch (GetParam()) {
+    case Ending::kEscape:
+      session().Key(VK_ESCAPE);
+      break;
+    case Ending::kQuitFromOutside:
+      session().PostQuitFromOutside(7);
+      break;
+    case Ending::kFatalError:
+      session().Key(VK_RETURN);  // closes the error box
+      break;
+  }
+  ASSERT_TRUE(session().Ended());
+  EXPECT_FALSE(session().OleInitialized());
+}
+
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+  static const char* const kNames[] = {"Escape", "QuitFromOutside", "FatalError"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, OleTest,
+                         ::testing::Values(Ending::kEscape, Ending::kQuitFromOutside,
+                                           Ending::kFatalError),
+                         EndingName);
+
 // ---- The fatal-error report ----
 
 // 运行时出错!\r\n\r\n错误信息：

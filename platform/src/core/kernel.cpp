@@ -65,6 +65,7 @@ DWORD CopyTruncated(const std::string& s, LPSTR buffer, DWORD size) {
 void SetExitMode(ExitMode mode) { K().exitMode = mode; }
 void SetProgramPath(const std::string& path) { K().programPath = path; }
 void ResetKernel() { K() = KernelState{}; }
+bool OleInitialized() { return K().oleInits > 0; }
 
 std::string ExecutablePath() {
   char self[PATH_MAX];

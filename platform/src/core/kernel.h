@@ -17,6 +17,8 @@ void SetExitMode(ExitMode mode);
 // The running program's Linux path (UTF-8); empty means /proc/self/exe.
 void SetProgramPath(const std::string& path);
 void ResetKernel();
+// OleInitialize calls not yet balanced by OleUninitialize.
+bool OleInitialized();
 // The running executable's Linux path.
 std::string ExecutablePath();
 
