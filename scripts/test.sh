@@ -4,7 +4,7 @@
 #     bounded random-input soak among them, and the picture decoder's fuzz
 #     corpus replayed under libFuzzer with the same sanitizers;
 #  2. both Windows programs, the checks on the files and their reproducibility;
-#  3. the conformance suite: the Windows program under wine64, driven from outside.
+#  3. the conformance suite: the product (the i686 program) under wine32, driven from outside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,5 +20,5 @@ scripts/fuzz.sh --replay
 echo "== Windows programs"
 scripts/build-windows.sh
 
-echo "== conformance under wine64"
+echo "== conformance: the product under wine32"
 tests/conformance/run.sh
