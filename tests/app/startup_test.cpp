@@ -166,6 +166,24 @@ TEST_F(StartupTest, QuitPostedFromOutsideEndsWithItsCode) {
   EXPECT_EQ(clean_up_runs, 1);
 }
 
+// The system menu runs the platform's own loop, which drops a WM_QUIT that
+// arrives while it is open: the menu stays, and the program goes on.
+TEST_F(StartupTest, QuitPostedWhileTheSystemMenuIsOpenIsLost) {
+  CountCleanUpRuns();
+  Start();
+  session().KeyChord({VK_MENU, VK_SPACE});
+  session().PostQuitFromOutside(42);
+
+  EXPECT_FALSE(session().Ended());
+  EXPECT_NE(FindWindowA("#32768", nullptr), nullptr);
+  session().Key(VK_ESCAPE);  // out of the menu
+  EXPECT_FALSE(session().Ended());
+  session().Key(VK_ESCAPE);  // closes the window
+  EXPECT_TRUE(session().Ended());
+  EXPECT_EQ(session().ExitCode(), 0);
+  EXPECT_EQ(clean_up_runs, 1);
+}
+
 TEST_F(StartupTest, LogOffIsNotHeldUpAndRunsNoCleanUp) {
   CountCleanUpRuns();
   Start();

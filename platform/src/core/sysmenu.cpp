@@ -200,7 +200,7 @@ UINT RunSystemMenu(Window* top) {
   SetCapture(menu);
   UINT chosen = 0;
   MSG m;
-  while (NextTrackingMessage(&m, menu) && IsWindow(owner)) {
+  while (NextTrackingMessage(&m, menu, OnQuit::kDrop) && IsWindow(owner)) {
     if (IsInputMessage(m.message) && HandleMenuInput(menu, m, &chosen)) break;
   }
   if (GetCapture() == menu) ReleaseCapture();
