@@ -4,6 +4,7 @@
 // standard input with `key=value` lines on standard output, closed by a line `end`:
 //   state       the main window, its geometry, focus, check marks, message box, current folder
 //   hit X Y     what the main window says lies at screen point X,Y (WM_NCHITTEST)
+//   quit CODE   posts WM_QUIT with CODE to the main window's thread, as another program may
 // Texts are written as UTF-8, read through the wide functions so they do not depend on the code
 // page the state reader itself runs under.
 #include <windows.h>
@@ -189,6 +190,15 @@ void ReportOtherWindows(Report& report) {
   report.Add("windows", titles);
 }
 
+// Every visible main window: one for each copy of the program that runs.
+std::vector<HWND> MainWindows() {
+  std::vector<HWND> mains;
+  for (HWND window : VisibleTopLevel(0)) {
+    if (WindowText(window) == kMainTitle) mains.push_back(window);
+  }
+  return mains;
+}
+
 void ReportState(Report& report) {
   report.Add("acp", GetACP());
   HWND main = FindWindowW(nullptr, kMainTitle);
@@ -217,6 +227,8 @@ void ReportState(Report& report) {
   GetGUIThreadInfo(thread_id, &thread);
   report.Add("focus", Describe(thread.hwndFocus, main, box));
   report.Add("active", Describe(GetForegroundWindow(), main, box));
+  report.Add("menu", (thread.flags & (GUI_INMENUMODE | GUI_SYSTEMMENUMODE)) ? 1 : 0);
+  report.Add("mains", static_cast<int>(MainWindows().size()));
   std::string checks;
   for (int id : kCheckBoxIds) {
     LRESULT state = SendMessageW(GetDlgItem(main, id), BM_GETCHECK, 0, 0);
@@ -254,6 +266,10 @@ int main() {
       ReportState(report);
     } else if (std::sscanf(line.c_str(), "hit %d %d", &x, &y) == 2) {
       ReportHit(report, x, y);
+    } else if (std::sscanf(line.c_str(), "quit %d", &x) == 1) {
+      HWND main = FindWindowW(nullptr, kMainTitle);
+      const DWORD thread_id = main ? GetWindowThreadProcessId(main, nullptr) : 0;
+      report.Add("posted", thread_id && PostThreadMessageW(thread_id, WM_QUIT, x, 0) ? 1 : 0);
     } else {
       report.Add("error", "unknown command: " + line);
     }
