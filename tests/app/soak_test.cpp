@@ -257,31 +257,24 @@ class SoakRun : public AppTest {
   }
 
   void Send(const Event& e, POINT p) {
+    lw::testing::Session& s = session();
     switch (e.action) {
       case Action::kClick:
-        session().Click(p.x, p.y);
-        break;
+        return s.Click(p.x, p.y);
       case Action::kPress:
-        session().Press(p.x, p.y);
-        break;
+        return s.Press(p.x, p.y);
       case Action::kRelease:
-        session().Release(p.x, p.y);
-        break;
+        return s.Release(p.x, p.y);
       case Action::kMove:
-        session().MoveMouse(p.x, p.y);
-        break;
+        return s.MoveMouse(p.x, p.y);
       case Action::kKeys:
-        session().KeyChord(e.keys);
-        break;
+        return s.KeyChord(e.keys);
       case Action::kOtherProgram:
-        session().ActivateOtherProgram();
-        break;
+        return s.ActivateOtherProgram();
       case Action::kReturn:
-        session().ReturnTo(MainWindow());
-        break;
+        return s.ReturnTo(MainWindow());
       case Action::kQuit:
-        session().PostQuitFromOutside(e.id);
-        break;
+        return s.PostQuitFromOutside(e.id);
     }
   }
 

@@ -67,8 +67,6 @@ constexpr int kGap = 8;
 constexpr int kBottomMargin = 8;
 constexpr int kButtonWidth = 56;
 constexpr int kButtonHeight = 28;
-constexpr int kButtonGap = 18;
-constexpr int kIconSize = 32;
 constexpr int kMinClientWidth = 104;
 constexpr DWORD kDialogStyleBits = 0x1C4;  // as the platform reports its boxes
 constexpr DWORD kSsNoPrefix = 0x80;
@@ -192,6 +190,9 @@ SIZE MeasureText(HWND textWindow, const char* text) {
   ReleaseDC(textWindow, dc);
   return SIZE{r.right, r.bottom};
 }
+
+constexpr int kButtonGap = 18;
+constexpr int kIconSize = kErrorIconSize;  // every icon is as large as the error sign
 
 // Places the text, the icon and the buttons, then sizes the window around
 // them and centres it on the screen.
