@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "gdi/coverage.h"
 #include "gdi/raster.h"
 
 namespace lw {
@@ -38,9 +39,8 @@ void DrawRun(DeviceContext& dc, const Font& font, int x, int y, const TextRun& r
       const Glyph& glyph = GlyphOf(font, run.chars[i].code);
       for (int gy = 0; gy < glyph.height; ++gy) {
         for (int gx = 0; gx < glyph.width; ++gx) {
-          if (glyph.mask[static_cast<size_t>(gy) * glyph.width + gx]) {
-            PutPixel(dc, pen + glyph.left + gx, baseline - glyph.top + gy, ink);
-          }
+          const int level = glyph.mask[static_cast<size_t>(gy) * glyph.width + gx];
+          if (level) PutCoverage(dc, pen + glyph.left + gx, baseline - glyph.top + gy, ink, level);
         }
       }
     }
