@@ -34,15 +34,21 @@ Program& TheProgram() {
   return program;
 }
 
+// Every test starts with the program's defaults and no results.
+class MessageBox : public ::testing::Test {
+ protected:
+  void SetUp() override { TheProgram() = Program{}; }
+};
+
 // The number of CreateWindowExA calls the program makes before its first box.
 constexpr int kWindowsBeforeTheBox = 4;
 
-// Starts the program afresh; its button shows `text` in a box of `type`.
+// Starts the program; its button shows `text` in a box of `type`.
 void StartProgram(Session& s, UINT type = MB_OK | MB_TASKMODAL, const char* text = kText) {
   Program& p = TheProgram();
-  p = Program{};
   p.type = type;
   p.text = text;
+  p.results.clear();
   TheBench().onReport = [](const Report& r) {
     Program& p = TheProgram();
     if (r.from == p.push && r.code == BN_CLICKED)
@@ -77,7 +83,7 @@ int CountButtons(HWND box) {
   return n;
 }
 
-TEST(MessageBox, ShowsTextCaptionAndOneFocusedOkButton) {
+TEST_F(MessageBox, ShowsTextCaptionAndOneFocusedOkButton) {
   Session s;
   StartProgram(s);
   HWND box = OpenBox(s);
@@ -130,7 +136,7 @@ constexpr char kLongLine[] =
 
 // As the platform lays its boxes out, measured with these texts and button
 // sets in the same face.
-TEST(MessageBox, IsLaidOutAroundItsTextAndButtonsAndCentredOnTheScreen) {
+TEST_F(MessageBox, IsLaidOutAroundItsTextAndButtonsAndCentredOnTheScreen) {
   const struct {
     const char* name;
     const char* text;
@@ -197,7 +203,7 @@ TEST(MessageBox, IsLaidOutAroundItsTextAndButtonsAndCentredOnTheScreen) {
   }
 }
 
-TEST(MessageBox, TaskModalDisablesEveryEnabledTopLevelWhileOpen) {
+TEST_F(MessageBox, TaskModalDisablesEveryEnabledTopLevelWhileOpen) {
   Session s;
   StartProgram(s);
   Program& p = TheProgram();
@@ -220,7 +226,7 @@ TEST(MessageBox, TaskModalDisablesEveryEnabledTopLevelWhileOpen) {
   EXPECT_EQ(p.results, std::vector<int>{IDOK});
 }
 
-TEST(MessageBox, WithoutTaskModalAndOwnerNothingIsDisabled) {
+TEST_F(MessageBox, WithoutTaskModalAndOwnerNothingIsDisabled) {
   Session s;
   StartProgram(s, MB_OK);
   ASSERT_NE(OpenBox(s), nullptr);
@@ -228,7 +234,7 @@ TEST(MessageBox, WithoutTaskModalAndOwnerNothingIsDisabled) {
   EXPECT_TRUE(IsWindowEnabled(TheProgram().other));
 }
 
-TEST(MessageBox, AnOwnerIsDisabledWhileOpen) {
+TEST_F(MessageBox, AnOwnerIsDisabledWhileOpen) {
   Session s;
   StartProgram(s, MB_OK);
   TheProgram().owner = TheBench().main;
@@ -295,7 +301,7 @@ TEST_P(Closing, AnswersOkAndReturnsToTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(MessageBox, Closing, ::testing::ValuesIn(kWaysOfClosing),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MessageBox, TabKeepsTheFocusOnOk) {
+TEST_F(MessageBox, TabKeepsTheFocusOnOk) {
   Session s;
   StartProgram(s);
   HWND box = OpenBox(s);
@@ -308,7 +314,7 @@ TEST(MessageBox, TabKeepsTheFocusOnOk) {
 // The platform's answers: each button its own id; Enter the focused button,
 // which starts as the default one; Escape Cancel where the set has it and
 // nothing where it has not.
-TEST(MessageBox, AnswersByTheButtonPressedAndEscapeOnlyWhereTheSetAllows) {
+TEST_F(MessageBox, AnswersByTheButtonPressedAndEscapeOnlyWhereTheSetAllows) {
   const struct {
     const char* name;
     UINT type;
@@ -345,7 +351,7 @@ TEST(MessageBox, AnswersByTheButtonPressedAndEscapeOnlyWhereTheSetAllows) {
   }
 }
 
-TEST(MessageBox, QuitEndsTheBoxAndIsPostedAgain) {
+TEST_F(MessageBox, QuitEndsTheBoxAndIsPostedAgain) {
   Session s;
   StartProgram(s);
   ASSERT_NE(OpenBox(s), nullptr);
@@ -355,7 +361,7 @@ TEST(MessageBox, QuitEndsTheBoxAndIsPostedAgain) {
   EXPECT_EQ(s.ExitCode(), 5);
 }
 
-TEST(MessageBox, FailureAnswersZeroAndLeavesEverythingEnabled) {
+TEST_F(MessageBox, FailureAnswersZeroAndLeavesEverythingEnabled) {
   Options options;
   options.failCreateWindowAt = kWindowsBeforeTheBox + 1;
   Session s(options);
@@ -370,7 +376,7 @@ TEST(MessageBox, FailureAnswersZeroAndLeavesEverythingEnabled) {
   EXPECT_EQ(TheProgram().results, (std::vector<int>{0, 0}));
 }
 
-TEST(MessageBox, ErrorIconBesideTheText) {
+TEST_F(MessageBox, ErrorIconBesideTheText) {
   Session s;
   StartProgram(s, MB_OK | MB_ICONERROR);
   HWND box = OpenBox(s);
