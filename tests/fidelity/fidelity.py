@@ -25,7 +25,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "conformance"))
 
-from harness import Prefix, Screen, Session, wine_loader  # noqa: E402
+from harness import LOADERS, Prefix, Screen, Session, pe_machine, wine_loader  # noqa: E402
 from run import build_state_reader  # noqa: E402  the conformance runner's
 
 WORK = ROOT / "build" / "fidelity"
@@ -286,7 +286,9 @@ def main():
         configure_prefix(prefix, screen)
         prefix.stop_wine(screen)  # the next start reads the settings afresh
         shutil.copy2(args.exe, prefix.drive_c() / "lanxiu.exe")
-        session = Session(prefix, screen, LOCALE, build_state_reader(), WORK)
+        machine = pe_machine(args.exe)
+        session = Session(prefix, screen, LOCALE, LOADERS[machine], build_state_reader(machine),
+                          WORK)
         platform = platform_pictures(session, r"C:\lanxiu.exe")
     finally:
         prefix.stop_wine(screen)

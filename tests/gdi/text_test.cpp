@@ -190,15 +190,15 @@ TEST_F(GuiFontText, LinesStepByTheFontHeight) {
   EXPECT_EQ(ink.top, 4) << "the b of the first line, 8 rows above the baseline at 12";
   EXPECT_EQ(ink.bottom, 44) << "the f of the third line ends on its baseline at 44";
   EXPECT_EQ(canvas_.Mask(kBlack, 12, 8, 0, 20),
-            "..........#.\n"
-            "..........#.\n"
-            ".###...####.\n"
-            "#.....#...#.\n"
-            "#.....#...#.\n"
-            "#.....#...#.\n"
-            "#.....#...#.\n"
-            ".###...####.\n")
-      << "the second line, as the platform draws it";
+            ".........#..\n"
+            ".........#..\n"
+            ".###..####..\n"
+            "#....#...#..\n"
+            "#....#...#..\n"
+            "#....#...#..\n"
+            "#....#...#..\n"
+            ".###..####..\n")
+      << "the second line, as the platform draws it: c measures 6 but moves the pen by 5";
 }
 
 TEST_F(GuiFontText, CenteredSingleLineSitsInTheMiddle) {

@@ -6,8 +6,9 @@
 // stroke of every character the program shows), and its gasp table asks for
 // no smoothing below 17 pixels, so the platform draws those same bitmaps.
 // Regular glyphs are taken from the strikes (hinted outlines at sizes
-// without one); the pen moves by the hinted outline's advance, as on the
-// platform, which for some Latin letters is not the strike's. A bold font is drawn the way the
+// without one). As on the platform, text is measured by the hinted
+// outline's advance but drawn with the strike's, which differ for some Latin
+// letters (Y is 7 wide to measure and moves the pen by 8). A bold font is drawn the way the
 // platform draws a weight the face does not have: the outline, unhinted, widened by a 24th of the
 // pixel size on every side and anti-aliased in 17 levels; the pen then
 // moves by the regular advance plus that widening.
@@ -165,14 +166,14 @@ class SizedFace {
 
   Glyph Render(char32_t codePoint) const {
     Glyph glyph;
-    glyph.advance = metrics_.aveCharWidth;
+    glyph.advance = glyph.drawAdvance = metrics_.aveCharWidth;
     if (!face_ || FT_Activate_Size(size_) != 0) return glyph;
     return bold_ ? RenderBold(codePoint) : RenderRegular(codePoint);
   }
 
   Glyph RenderRegular(char32_t codePoint) const {
     Glyph glyph;
-    glyph.advance = metrics_.aveCharWidth;
+    glyph.advance = glyph.drawAdvance = metrics_.aveCharWidth;
     if (FT_Load_Char(face_, codePoint, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return glyph;
     const FT_Pos advance = face_->glyph->advance.x;
     if (FT_Load_Char(face_, codePoint, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return glyph;
@@ -181,6 +182,7 @@ class SizedFace {
       return glyph;
     }
     glyph.advance = Round26(advance);
+    glyph.drawAdvance = Round26(slot->advance.x);
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
     glyph.width = static_cast<int>(slot->bitmap.width);
@@ -198,7 +200,7 @@ class SizedFace {
 
   Glyph RenderBold(char32_t codePoint) const {
     Glyph glyph;
-    glyph.advance = metrics_.aveCharWidth;
+    glyph.advance = glyph.drawAdvance = metrics_.aveCharWidth;
     if (FT_Load_Char(face_, codePoint, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
       return glyph;
@@ -212,7 +214,7 @@ class SizedFace {
               right = static_cast<int>((box.xMax + 63) >> 6);
     const int bottom = static_cast<int>(box.yMin >> 6),
               top = static_cast<int>((box.yMax + 63) >> 6);
-    glyph.advance = Round26(face_->glyph->advance.x + widening);
+    glyph.advance = glyph.drawAdvance = Round26(face_->glyph->advance.x + widening);
     glyph.left = left;
     glyph.top = top;
     glyph.width = right - left;

@@ -16,7 +16,8 @@ struct Glyph {
   int top = 0;   // pixels above the baseline
   int width = 0;
   int height = 0;
-  int advance = 0;
+  int advance = 0;      // what measuring counts
+  int drawAdvance = 0;  // how far drawing moves the pen: for a strike, the strike's
   std::vector<uint8_t> mask;
 };
 

@@ -35,7 +35,9 @@ void DrawRun(DeviceContext& dc, const Font& font, int x, int y, const TextRun& r
   const int baseline = y + metrics.ascent;
   int pen = x;
   for (size_t i = 0; i < run.chars.size(); ++i) {
-    if (run.chars[i].code != U'\t') {
+    if (run.chars[i].code == U'\t') {
+      pen += run.advances[i];
+    } else {
       const Glyph& glyph = GlyphOf(font, run.chars[i].code);
       for (int gy = 0; gy < glyph.height; ++gy) {
         for (int gx = 0; gx < glyph.width; ++gx) {
@@ -43,8 +45,8 @@ void DrawRun(DeviceContext& dc, const Font& font, int x, int y, const TextRun& r
           if (level) PutCoverage(dc, pen + glyph.left + gx, baseline - glyph.top + gy, ink, level);
         }
       }
+      pen += glyph.drawAdvance;
     }
-    pen += run.advances[i];
   }
 }
 
