@@ -308,8 +308,8 @@ def main():
             print(f"FAIL {name}: {why}", flush=True)
             failed += 1
         else:
-            print(f"PASS {name} ({len(points)} pixels differ, all in listed departures)",
-                  flush=True)
+            where = ", all in listed departures" if points else ""
+            print(f"PASS {name} ({len(points)} pixels differ{where})", flush=True)
             passed += 1
     print(f"fidelity suite ran in {time.monotonic() - started:.0f} s")
     print(f"{passed} passed, {failed} failed")
