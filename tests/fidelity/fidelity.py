@@ -8,7 +8,9 @@ differ there. The wine prefix is set up like the layer: its classic colours, the
 the default GUI font, and the platform's symbol font for the caption buttons.
 
 Prints `PASS state` or `FAIL state: why` per state and a closing `N passed, M failed` line; the
-pictures of every state (platform, layer, differences in red) go to build/fidelity/.
+pictures of every state (platform, layer, differences in red) go to build/fidelity/, with
+side-by-side.png: the main window with its box open, the platform's left and the layer's right
+(docs/platform-and-layer.png is a copy).
 """
 
 import argparse
@@ -263,6 +265,16 @@ def platform_pictures(session, exe):
     return pictures
 
 
+def side_by_side(state, rect, path):
+    """The platform's and the layer's picture of one state, cut to `rect`, next to each other."""
+    left, top, width, height = rect
+    crop = f"{width}x{height}+{left}+{top}"
+    subprocess.run(["convert", "(", str(WORK / f"{state}.platform.png"), "-crop", crop, "+repage",
+                    ")", "(", str(WORK / f"{state}.layer.png"), "-crop", crop, "+repage", ")",
+                    "-background", "white", "-splice", "8x0", "+append", "-chop", "8x0",
+                    str(path)], check=True)
+
+
 # ---- The run ------------------------------------------------------------------------------------
 
 def main():
@@ -311,6 +323,9 @@ def main():
             where = ", all in listed departures" if points else ""
             print(f"PASS {name} ({len(points)} pixels differ{where})", flush=True)
             passed += 1
+    main_window = ((SCREEN[0] - 506) // 2, (SCREEN[1] - 479) // 2, 506, 479)
+    if (WORK / "box-open.layer.png").exists():
+        side_by_side("box-open", main_window, WORK / "side-by-side.png")
     print(f"fidelity suite ran in {time.monotonic() - started:.0f} s")
     print(f"{passed} passed, {failed} failed")
     return 0 if failed == 0 and passed else 1
