@@ -27,7 +27,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "conformance"))
 
-from harness import LOADERS, Prefix, Screen, Session, pe_machine, wine_loader  # noqa: E402
+from harness import LOADERS, Failure, Prefix, Screen, Session, pe_machine, wine_loader  # noqa: E402
 from run import build_state_reader  # noqa: E402  the conformance runner's
 
 WORK = ROOT / "build" / "fidelity"
@@ -221,6 +221,8 @@ def judge(state, points, departures):
 
 def layer_pictures(native, shots):
     """Runs the native program headless through the chain; returns one picture per state."""
+    for name, _, _ in STATES:
+        (shots / (name + ".layer.png")).unlink(missing_ok=True)  # a picture from an earlier run
     commands = []
     for name, steps, _ in STATES:
         commands += [layer_command(step) for step in steps]
@@ -253,15 +255,18 @@ def settled_screen(env):
 def platform_pictures(session, exe):
     """Runs the product under wine through the chain; returns one picture per state."""
     pictures = {}
-    with session.running(exe):
-        for name, steps, reached in STATES:
-            for step in steps:
-                platform_step(session, step)
-            if reached:
-                session.wait_for(name, reached)
-            else:
-                time.sleep(1)  # nothing to ask the state reader: give the platform time
-            pictures[name] = settled_screen(session.env)
+    try:
+        with session.running(exe):
+            for name, steps, reached in STATES:
+                for step in steps:
+                    platform_step(session, step)
+                if reached:
+                    session.wait_for(name, reached)
+                else:
+                    time.sleep(1)  # nothing to ask the state reader: give the platform time
+                pictures[name] = settled_screen(session.env)
+    except Failure as failure:
+        print(f"the platform's chain stopped: {failure}", flush=True)
     return pictures
 
 
@@ -308,8 +313,10 @@ def main():
 
     passed = failed = 0
     for name, _, _ in STATES:
-        if layer.get(name) is None:
-            print(f"FAIL {name}: the layer's picture is missing", flush=True)
+        missing = [side for side, pictures in (("layer", layer), ("platform", platform))
+                   if pictures.get(name) is None]
+        if missing:
+            print(f"FAIL {name}: the {' and '.join(missing)} picture is missing", flush=True)
             failed += 1
             continue
         points = differences(platform[name], layer[name])
