@@ -45,41 +45,39 @@ std::vector<HWND> DisableForModality(HWND owner, UINT type) {
   return disabled;
 }
 
+void FocusNextButton(const MessageBoxState& state, bool backwards) {
+  const auto& buttons = state.buttons;
+  const auto at = std::find(buttons.begin(), buttons.end(), GetFocus());
+  const size_t index = at == buttons.end() ? 0 : static_cast<size_t>(at - buttons.begin());
+  const size_t count = buttons.size();
+  SetFocus(buttons[(index + (backwards ? count - 1 : 1)) % count]);
+}
+
 void EnableAgain(const std::vector<HWND>& windows) {
   for (HWND w : windows) {
     if (IsWindow(w)) EnableWindow(w, TRUE);
   }
 }
 
-// The focused button of the box, or the default one.
-HWND FocusedButton(const MessageBoxState& state) {
-  const auto& buttons = state.buttons;
-  const auto focused = std::find(buttons.begin(), buttons.end(), GetFocus());
-  return focused != buttons.end() ? *focused : buttons.front();
-}
-
-// The box's keys, taken before dispatch as a dialog takes them: Enter presses
-// the focused button, Escape is Cancel, and Tab walks the buttons.
+// The box's keys, taken before dispatch as a dialog takes them: Enter
+// answers with the focused button, Escape is Cancel (which the box answers
+// as its button set allows), and Tab and Shift+Tab move the focus round the
+// buttons.
 bool PreTranslateKey(HWND box, const MessageBoxState& state, const MSG& msg) {
   if (msg.message != WM_KEYDOWN || (msg.hwnd != box && !IsChild(box, msg.hwnd))) return false;
   switch (msg.wParam) {
     case VK_RETURN: {
-      HWND button = FocusedButton(state);
-      SendMessageA(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                   reinterpret_cast<LPARAM>(button));
+      HWND focus = GetFocus();
+      const int id = IsChild(box, focus) ? GetDlgCtrlID(focus) : GetDlgCtrlID(state.defaultButton);
+      SendMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(focus));
       return true;
     }
     case VK_ESCAPE:
       SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
       return true;
-    case VK_TAB: {
-      const auto& buttons = state.buttons;
-      const size_t at =
-          std::find(buttons.begin(), buttons.end(), FocusedButton(state)) - buttons.begin();
-      const size_t step = GetKeyState(VK_SHIFT) < 0 ? buttons.size() - 1 : 1;
-      SetFocus(buttons[(at + step) % buttons.size()]);
+    case VK_TAB:
+      FocusNextButton(state, GetKeyState(VK_SHIFT) < 0);
       return true;
-    }
   }
   return false;
 }
@@ -114,11 +112,11 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     return 0;
   }
   ShowWindow(box, SW_SHOW);
-  SetFocus(state.buttons.front());
+  SetFocus(state.defaultButton);
   const std::optional<int> quit = lw::RunModalLoop(box, state);
   lw::EnableAgain(disabled);
   if (IsWindow(box)) DestroyWindow(box);
   if (previousActive && IsWindow(previousActive)) SetActiveWindow(previousActive);
   if (quit) PostQuitMessage(*quit);
-  return state.result;
+  return state.result ? state.result : state.escapeAnswer;
 }

@@ -9,21 +9,20 @@
 namespace lw {
 
 // Shared between MessageBoxA and the box's window procedure, which ends the
-// box by setting `done`.
+// box by setting `done` and `result`.
 struct MessageBoxState {
   bool done = false;
-  int result = IDOK;          // the button that closed the box
-  UINT icon = 0;              // the MB_ICON* bits
-  POINT iconAt{};             // the icon's top-left corner in client coordinates
-  std::vector<HWND> buttons;  // left to right; the first is the default
+  int result = 0;
+  int escapeAnswer = 0;  // what Escape and the close button answer; 0: nothing
+  UINT icon = 0;         // the MB_ICON* bits: every icon gets its room, the error sign is drawn
+  POINT iconAt{};        // the icon's top-left corner in client coordinates
+  std::vector<HWND> buttons;     // left to right
+  HWND defaultButton = nullptr;  // focused when the box is shown
 };
 
-// The button a box answers to Escape and to its close button: Cancel if it
-// has one, OK for a box with OK alone, and none (0) for the others.
-int CancelAnswer(const MessageBoxState& state);
-
-// Creates the box hidden, with the buttons the type asks for and room for its
-// icon, laid out around its text and centred on the screen. Null on failure.
+// Creates the box hidden, laid out around its text and buttons and centred
+// on the screen, with the default button focused once it is shown. Null on
+// failure.
 HWND CreateMessageBoxWindow(HWND owner, const char* text, const char* caption, UINT type,
                             MessageBoxState* state);
 

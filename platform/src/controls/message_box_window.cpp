@@ -1,24 +1,25 @@
 // The message box window: class "#32770" like the platform's boxes, a
 // "Static" child with the text (id 0xFFFF) and a "BUTTON" child for each
-// button of the type (OK; OK, Cancel; Yes, No and so on).
+// answer of the button set.
 //
-// Layout measured on the platform (client coordinates):
-//   text       at (12, 8), as wide as the client less 12 on each side;
-//              with an icon at (56, 8) and centred down beside the icon.
-//   icon       32 x 32 at (12, 8), centred down beside taller text.
-//   buttons    56 x 28, 8 below the text or icon, 18 apart, the row centred
-//              across the whole window width (not the client); the first
-//              BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, the others
-//              BS_PUSHBUTTON | WS_TABSTOP; OK is "确定" on a Chinese system.
-//              Every icon gets its room; only the error sign is drawn.
-//   client     12 right of the text, at least 104 wide; 8 below OK.
+// Layout, measured on the platform with several texts, button sets, icons
+// and message fonts (client coordinates). `th` is the font's height and `bx`
+// its average width as dialogs measure it, (width of A-Z a-z / 26 + 1) / 2:
+//   margin     2 * bx at the left and the right (12 with the GUI font).
+//   text       at (margin, 8), wrapped at 44 * bx (264); the static spans
+//              the client less the margins. With an icon it starts a margin
+//              right of the icon and both are centred down on each other.
+//   icon       32 x 32 at (margin, 8).
+//   buttons    each max(4 * th, 2 * widest caption) wide and 2 * th high
+//              (64 x 32), a third of that width apart, 8 below the text or
+//              icon, the row centred across the whole window width (not
+//              the client); the default one BS_DEFPUSHBUTTON.
+//   client     wide enough for the text and the margins and for the row,
+//              with a gap on each side and one margin; 8 below the row.
 //   window     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS and the
 //              dialog bits 0x1C4; WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE |
 //              WS_EX_CONTROLPARENT; centred on the screen, whatever window
 //              is active.
-// A text of five CJK characters gives a 110 x 91 box at (457, 338) on a
-// 1024 x 768 screen with the platform's own font; our GUI font is taller,
-// so ours is taller.
 #include <algorithm>
 #include <string>
 
@@ -32,20 +33,31 @@ constexpr char kBoxClass[] = "#32770";
 constexpr char kTextClass[] = "Static";
 constexpr int kTextId = 0xFFFF;
 
-struct BoxButton {
-  int id;
-  const char* text;  // GBK
-};
-constexpr BoxButton kOk{IDOK, "\xC8\xB7\xB6\xA8"};              // 确定
-constexpr BoxButton kCancel{IDCANCEL, "\xC8\xA1\xCF\xFB"};      // 取消
-constexpr BoxButton kAbort{IDABORT, "\xD6\xD0\xD6\xB9(&A)"};    // 中止(A)
-constexpr BoxButton kRetry{IDRETRY, "\xD6\xD8\xCA\xD4(&R)"};    // 重试(R)
-constexpr BoxButton kIgnore{IDIGNORE, "\xBA\xF6\xC2\xD4(&I)"};  // 忽略(I)
-constexpr BoxButton kYes{IDYES, "\xCA\xC7(&Y)"};                // 是(Y)
-constexpr BoxButton kNo{IDNO, "\xB7\xF1(&N)"};                  // 否(N)
+constexpr int kTopMargin = 8;
+constexpr int kGap = 8;
+constexpr int kBottomMargin = 8;
+constexpr int kWrapWidthInBaseUnits = 44;
+constexpr int kIconSize = 32;
+constexpr DWORD kDialogStyleBits = 0x1C4;  // as the platform reports its boxes
+constexpr DWORD kSsNoPrefix = 0x80;
+constexpr UINT kTextFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS;
 
-// The buttons of each MB_TYPEMASK value, left to right.
-std::vector<BoxButton> ButtonsOf(UINT type) {
+struct Answer {
+  int id;
+  const char* caption;  // the platform's own, on a Chinese system
+};
+
+constexpr Answer kOk{IDOK, "\xC8\xB7\xB6\xA8"};              // 确定
+constexpr Answer kCancel{IDCANCEL, "\xC8\xA1\xCF\xFB"};      // 取消
+constexpr Answer kAbort{IDABORT, "\xD6\xD0\xD6\xB9(&A)"};    // 中止(&A)
+constexpr Answer kRetry{IDRETRY, "\xD6\xD8\xCA\xD4(&R)"};    // 重试(&R)
+constexpr Answer kIgnore{IDIGNORE, "\xBA\xF6\xC2\xD4(&I)"};  // 忽略(&I)
+constexpr Answer kYes{IDYES, "\xCA\xC7(&Y)"};                // 是(&Y)
+constexpr Answer kNo{IDNO, "\xB7\xF1(&N)"};                  // 否(&N)
+
+// The buttons of each MB_TYPEMASK value, left to right; an unknown value
+// shows OK.
+std::vector<Answer> AnswersOf(UINT type) {
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
       return {kOk, kCancel};
@@ -61,16 +73,14 @@ std::vector<BoxButton> ButtonsOf(UINT type) {
   return {kOk};
 }
 
-constexpr int kSideMargin = 12;
-constexpr int kTopMargin = 8;
-constexpr int kGap = 8;
-constexpr int kBottomMargin = 8;
-constexpr int kButtonWidth = 56;
-constexpr int kButtonHeight = 28;
-constexpr int kMinClientWidth = 104;
-constexpr DWORD kDialogStyleBits = 0x1C4;  // as the platform reports its boxes
-constexpr DWORD kSsNoPrefix = 0x80;
-constexpr UINT kTextFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS;
+// Escape and the close button answer Cancel where the set has it, OK for a
+// lone OK, and nothing otherwise.
+int EscapeAnswerOf(const std::vector<Answer>& answers) {
+  if (answers.size() == 1) return answers.front().id;
+  for (const Answer& a : answers)
+    if (a.id == IDCANCEL) return IDCANCEL;
+  return 0;
+}
 
 MessageBoxState* StateOf(HWND box) {
   return reinterpret_cast<MessageBoxState*>(GetWindowLongPtrA(box, GWLP_USERDATA));
@@ -80,31 +90,21 @@ void OnPaint(HWND box) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(box, &ps);
   const MessageBoxState* state = StateOf(box);
-  if (dc && state && (state->icon & MB_ICONMASK) == MB_ICONERROR) {
+  if (dc && state && state->icon == MB_ICONERROR) {
     DrawErrorIcon(dc, state->iconAt.x, state->iconAt.y);
   }
   EndPaint(box, &ps);
 }
 
-void End(HWND box) {
-  if (MessageBoxState* state = StateOf(box)) state->done = true;
-}
-
 void FocusDefault(HWND box) {
-  if (const MessageBoxState* state = StateOf(box)) SetFocus(state->buttons.front());
+  if (const MessageBoxState* state = StateOf(box)) SetFocus(state->defaultButton);
 }
 
-// A button of the box, or Escape and the close button as its Cancel answer.
-void Answer(HWND box, int id) {
+void Finish(HWND box, int id) {
   MessageBoxState* state = StateOf(box);
-  if (!state) return;
-  if (id == IDCANCEL) id = CancelAnswer(*state);
-  for (HWND button : state->buttons) {
-    if (GetDlgCtrlID(button) == id) {
-      state->result = id;
-      End(box);
-    }
-  }
+  if (!state || id == 0) return;
+  state->result = id;
+  state->done = true;
 }
 
 LRESULT CALLBACK BoxProc(HWND box, UINT msg, WPARAM wp, LPARAM lp) {
@@ -123,14 +123,19 @@ LRESULT CALLBACK BoxProc(HWND box, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS:
       FocusDefault(box);
       return 0;
+    // A button's click answers its id; Escape (IDCANCEL) and the close
+    // button answer what the set allows.
     case WM_COMMAND:
-      Answer(box, LOWORD(wp));
+      if (const MessageBoxState* state = StateOf(box)) {
+        const bool escape = LOWORD(wp) == IDCANCEL && lp == 0;
+        Finish(box, escape ? state->escapeAnswer : LOWORD(wp));
+      }
       return 0;
     case WM_CLOSE:
-      Answer(box, IDCANCEL);
+      if (const MessageBoxState* state = StateOf(box)) Finish(box, state->escapeAnswer);
       return 0;
     case WM_DESTROY:
-      End(box);
+      if (MessageBoxState* state = StateOf(box)) state->done = true;
       SetWindowLongPtrA(box, GWLP_USERDATA, 0);
       return 0;
   }
@@ -180,32 +185,59 @@ HWND CreateChild(HWND box, const char* cls, const char* text, DWORD style, int i
   return child;
 }
 
-SIZE MeasureText(HWND textWindow, const char* text) {
-  HDC dc = GetDC(textWindow);
-  HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-  // The box never grows wider than three quarters of the screen.
-  RECT r{0, 0, GetSystemMetrics(SM_CXSCREEN) * 3 / 4, 0};
+// The font's measures that the layout is made of.
+struct FontUnits {
+  int height = 0;    // th
+  int baseUnit = 0;  // bx
+};
+
+FontUnits MeasureFont(HDC dc) {
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  SIZE alphabet{};
+  GetTextExtentPoint32A(dc, kAlphabet, sizeof kAlphabet - 1, &alphabet);
+  return FontUnits{metrics.tmHeight, (alphabet.cx / 26 + 1) / 2};
+}
+
+SIZE MeasureText(HDC dc, const char* text, int wrapWidth) {
+  RECT r{0, 0, wrapWidth, 0};
   DrawTextA(dc, text, -1, &r, kTextFormat | DT_CALCRECT);
-  SelectObject(dc, old);
-  ReleaseDC(textWindow, dc);
   return SIZE{r.right, r.bottom};
 }
 
-constexpr int kButtonGap = 18;
-constexpr int kIconSize = kErrorIconSize;  // every icon is as large as the error sign
+SIZE ButtonSize(HDC dc, const FontUnits& units, const std::vector<HWND>& buttons) {
+  int widest = 0;
+  for (HWND button : buttons) {
+    RECT r{};
+    DrawTextA(dc, WindowText(button).c_str(), -1, &r, DT_SINGLELINE | DT_CALCRECT);
+    widest = std::max<int>(widest, r.right);
+  }
+  return SIZE{std::max(4 * units.height, 2 * widest), 2 * units.height};
+}
 
 // Places the text, the icon and the buttons, then sizes the window around
 // them and centres it on the screen.
-void LayOut(HWND box, HWND textWindow, const SIZE& text, MessageBoxState* state) {
-  const bool icon = (state->icon & MB_ICONMASK) != 0;
-  const int textLeft = kSideMargin + (icon ? kIconSize + kSideMargin : 0);
-  const int contentHeight = std::max<int>(text.cy, icon ? kIconSize : 0);
-  const int buttonCount = static_cast<int>(state->buttons.size());
-  const int rowWidth = buttonCount * kButtonWidth + (buttonCount - 1) * kButtonGap;
+void LayOut(HWND box, HWND textWindow, const char* text, MessageBoxState* state) {
+  HDC dc = GetDC(box);
+  HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  const FontUnits units = MeasureFont(dc);
+  const SIZE textSize = MeasureText(dc, text, kWrapWidthInBaseUnits * units.baseUnit);
+  const SIZE button = ButtonSize(dc, units, state->buttons);
+  SelectObject(dc, old);
+  ReleaseDC(box, dc);
+
+  const int margin = 2 * units.baseUnit;
+  const int count = static_cast<int>(state->buttons.size());
+  const int spacing = button.cx / 3;
+  const int row = count * button.cx + (count - 1) * spacing;
+  const bool icon = state->icon != 0;
+  const int textLeft = margin + (icon ? kIconSize + margin : 0);
+  const int contentHeight = std::max<int>(textSize.cy, icon ? kIconSize : 0);
   const int clientWidth =
-      std::max({textLeft + text.cx + kSideMargin, kMinClientWidth, rowWidth + 2 * kSideMargin});
+      std::max<int>(textLeft + textSize.cx + margin, row + 2 * spacing + margin);
   const int buttonTop = kTopMargin + contentHeight + kGap;
-  const int clientHeight = buttonTop + kButtonHeight + kBottomMargin;
+  const int clientHeight = buttonTop + button.cy + kBottomMargin;
 
   RECT outer, client;
   GetWindowRect(box, &outer);
@@ -215,14 +247,32 @@ void LayOut(HWND box, HWND textWindow, const SIZE& text, MessageBoxState* state)
   MoveWindow(box, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
              (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, FALSE);
 
-  state->iconAt = POINT{kSideMargin, kTopMargin + (contentHeight - kIconSize) / 2};
-  MoveWindow(textWindow, textLeft, kTopMargin + (contentHeight - text.cy) / 2,
-             clientWidth - textLeft - kSideMargin, text.cy, FALSE);
-  int left = (width - rowWidth) / 2;
-  for (HWND button : state->buttons) {
-    MoveWindow(button, left, buttonTop, kButtonWidth, kButtonHeight, FALSE);
-    left += kButtonWidth + kButtonGap;
+  state->iconAt = POINT{margin, kTopMargin + (contentHeight - kIconSize) / 2};
+  MoveWindow(textWindow, textLeft, kTopMargin + (contentHeight - textSize.cy) / 2,
+             clientWidth - textLeft - margin, textSize.cy, FALSE);
+  int x = (width - row) / 2;
+  for (HWND b : state->buttons) {
+    MoveWindow(b, x, buttonTop, button.cx, button.cy, FALSE);
+    x += button.cx + spacing;
   }
+}
+
+// The buttons of the set, the default one (MB_DEFBUTTON1 to 3) marked.
+bool CreateButtons(HWND box, UINT type, MessageBoxState* state) {
+  const std::vector<Answer> answers = AnswersOf(type);
+  const size_t defaultIndex = std::min<size_t>((type & MB_DEFMASK) >> 8, answers.size() - 1);
+  for (size_t i = 0; i < answers.size(); ++i) {
+    const bool isDefault = i == defaultIndex;
+    HWND button = CreateChild(
+        box, "BUTTON", answers[i].caption,
+        WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+        answers[i].id);
+    if (!button) return false;
+    state->buttons.push_back(button);
+    if (isDefault) state->defaultButton = button;
+  }
+  state->escapeAnswer = EscapeAnswerOf(answers);
+  return true;
 }
 
 }  // namespace
@@ -250,27 +300,12 @@ HWND CreateMessageBoxWindow(HWND owner, const char* text, const char* caption, U
       owner, nullptr, nullptr, state);
   if (!box) return nullptr;
   HWND textWindow = CreateChild(box, kTextClass, text, WS_GROUP | kSsNoPrefix, kTextId);
-  bool made = textWindow != nullptr;
-  for (const BoxButton& button : ButtonsOf(type)) {
-    const DWORD style = state->buttons.empty() ? WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON
-                                               : WS_TABSTOP | BS_PUSHBUTTON;
-    HWND made_button = made ? CreateChild(box, "BUTTON", button.text, style, button.id) : nullptr;
-    made = made_button != nullptr;
-    state->buttons.push_back(made_button);
-  }
-  if (!made) {
+  if (!textWindow || !CreateButtons(box, type, state)) {
     DestroyWindow(box);
     return nullptr;
   }
-  LayOut(box, textWindow, MeasureText(textWindow, text), state);
+  LayOut(box, textWindow, text, state);
   return box;
-}
-
-int CancelAnswer(const MessageBoxState& state) {
-  for (HWND button : state.buttons) {
-    if (GetDlgCtrlID(button) == IDCANCEL) return IDCANCEL;
-  }
-  return state.buttons.size() == 1 && GetDlgCtrlID(state.buttons[0]) == IDOK ? IDOK : 0;
 }
 
 }  // namespace lw
