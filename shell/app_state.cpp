@@ -18,23 +18,29 @@ WindowEntry* AppState::FindWindowEntry(uint32_t number) {
   return nullptr;
 }
 
-void AppState::WindowCreated(const ui::WindowDefinition& definition, HWND window) {
+void AppState::WindowCreated(const ui::WindowDefinition& definition, ui::MainWindow& window) {
   for (WindowEntry& entry : window_table) {
-    if (&entry.definition == &definition) entry.live_window = window;
+    if (&entry.definition == &definition) entry.live_window = &window;
   }
 }
 
-void AppState::WindowDestroyed(HWND window) {
+void AppState::WindowDestroyed(const ui::MainWindow& window) {
   for (WindowEntry& entry : window_table) {
-    if (entry.live_window == window) entry.live_window = nullptr;
+    if (entry.live_window == &window) entry.live_window = nullptr;
   }
 }
 
 bool AppState::HasLivingWindow() const {
   for (const WindowEntry& entry : window_table) {
-    if (entry.live_window != nullptr && IsWindow(entry.live_window)) return true;
+    if (entry.live_window != nullptr && IsWindow(entry.live_window->handle())) return true;
   }
   return false;
+}
+
+// Once per process: the windows share the icons and never destroy them.
+const ui::ProgramIcons& AppState::Icons() {
+  if (!icons_) icons_ = ui::LoadProgramIcons();
+  return *icons_;
 }
 
 }  // namespace shell
