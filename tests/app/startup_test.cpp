@@ -168,6 +168,10 @@ TEST_F(StartupTest, LogOffIsNotHeldUpAndRunsNoCleanUp) {
 
   EXPECT_TRUE(session().Ended()) << "the window agreed, so the platform ended the process";
   EXPECT_EQ(clean_up_runs, 0) << "the program does not act on the end of the session";
+  // Nor does its shutdown clean-up run: OLE stays initialised as the
+  // start-up left it, so initialising it again only counts.
+  EXPECT_EQ(OleInitialize(nullptr), S_FALSE);
+  OleUninitialize();
 }
 
 // ---- The fatal-error report ----
