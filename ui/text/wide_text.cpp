@@ -65,9 +65,16 @@ int MessageBoxWide(HWND owner, const char* gbk_text, const char* gbk_caption, UI
   return MessageBoxW(owner, FromGbk(gbk_text).c_str(), FromGbk(gbk_caption).c_str(), style);
 }
 
-const TextFunctions kWideFunctions{RegisterWide,     CreateWide, DefaultWide,
-                                   SetProcedureWide, GetProcedureWide, CallWide,
-                                   DrawTextWide,     MessageBoxWide};
+const TextFunctions kWideFunctions{
+    .register_class = RegisterWide,
+    .create_window = CreateWide,
+    .default_window_proc = DefaultWide,
+    .set_window_proc = SetProcedureWide,
+    .get_window_proc = GetProcedureWide,
+    .call_window_proc = CallWide,
+    .draw_window_text = DrawTextWide,
+    .message_box = MessageBoxWide,
+};
 
 }  // namespace
 
