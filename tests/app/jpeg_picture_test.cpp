@@ -15,7 +15,7 @@
 // clang-format on
 
 #include "app_test.h"
-#include "ui/window_definition.h"
+#include "shell/app_state.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define LANXIU_ASAN 1
@@ -177,29 +177,25 @@ TEST(JpegPictureTest, PictureBeyondTheLimitsIsRefusedBeforeAnyPixelIsAllocated) 
 
 class ReplacedBannerTest : public AppTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  void SetUp() override {
+  // Starts the program with the file as its banner.
+  void StartWithBanner() {
     bytes_ = ReadCorpusFile(GetParam());
-    banner_ = &std::get<ui::PicBoxSettings>(BannerUnit().settings).picture;
-    original_ = *banner_;
-    *banner_ = ui::PictureBytes{bytes_.data(), bytes_.size()};
-  }
-  void TearDown() override { *banner_ = original_; }
-
-  static ui::UnitDefinition& BannerUnit() {
-    for (ui::UnitDefinition& unit : ui::StoredWindowDefinitions()[0].units) {
-      if (unit.kind == ui::UnitKind::kPicBox) return unit;
-    }
-    std::abort();
+    Start(lw::testing::Options(), [this](shell::AppState& state) {
+      for (ui::UnitDefinition& unit : state.stored_definitions[0].units) {
+        if (unit.kind == ui::UnitKind::kPicBox) {
+          std::get<ui::PicBoxSettings>(unit.settings).picture =
+              ui::PictureBytes{bytes_.data(), bytes_.size()};
+        }
+      }
+    });
   }
 
  private:
   std::vector<unsigned char> bytes_;
-  ui::PictureBytes* banner_ = nullptr;
-  ui::PictureBytes original_;
 };
 
 TEST_P(ReplacedBannerTest, WindowStartsAndTheBoxShowsItsBackground) {
-  Start();
+  StartWithBanner();
   ASSERT_NE(MainWindow(), nullptr);
   EXPECT_EQ(FocusedId(), kCheckBox1);
   const uint32_t face = GetSysColor(COLOR_BTNFACE);

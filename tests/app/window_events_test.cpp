@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "app_test.h"
-#include "commands/routines.h"
-#include "ui/window_definition.h"
+#include "shell/app_state.h"
 
 namespace app_test {
 namespace {
@@ -20,46 +19,36 @@ void Record() {
 
 class WindowEventsTest : public AppTest {
  protected:
-  // Binds a recording routine to each event, under a name of its own.
-  void SetUp() override {
+  // Starts the program with a recording routine bound to each event, under
+  // a name of its own.
+  void StartRecording() {
     raised.clear();
-    saved_routines_ = commands::RoutineTable();
-    saved_bindings_ = WindowUnit().bindings;
-    Bind<ui::kEventWindowCreated>("RecordCreated");
-    Bind<ui::kEventWindowMoved>("RecordMoved");
-    Bind<ui::kEventWindowResized>("RecordResized");
-    Bind<ui::kEventWindowActivated>("RecordActivated");
-    Bind<ui::kEventWindowIdle>("RecordIdle");
-  }
-  void TearDown() override {
-    commands::RoutineTable() = saved_routines_;
-    WindowUnit().bindings = saved_bindings_;
+    Start(lw::testing::Options(), [](shell::AppState& state) {
+      Bind<ui::kEventWindowCreated>(state, "RecordCreated");
+      Bind<ui::kEventWindowMoved>(state, "RecordMoved");
+      Bind<ui::kEventWindowResized>(state, "RecordResized");
+      Bind<ui::kEventWindowActivated>(state, "RecordActivated");
+      Bind<ui::kEventWindowIdle>(state, "RecordIdle");
+    });
   }
 
   static int Count(int event) {
-    int n = 0;
-    for (int e : raised) n += e == event;
-    return n;
+    return static_cast<int>(std::count(raised.begin(), raised.end(), event));
   }
 
  private:
-  static ui::UnitDefinition& WindowUnit() { return ui::StoredWindowDefinitions()[0].units[0]; }
-
   template <int kEvent>
-  void Bind(const char* name) {
-    commands::RoutineTable().push_back({name, &Record<kEvent>});
-    WindowUnit().bindings.push_back({kEvent, name});
+  static void Bind(shell::AppState& state, const char* name) {
+    state.routines.push_back({name, &Record<kEvent>});
+    state.stored_definitions[0].units[0].bindings.push_back({kEvent, name});
   }
-
-  std::vector<commands::NamedRoutine> saved_routines_;
-  std::vector<ui::EventBinding> saved_bindings_;
 };
 
 // Creating the window moves and sizes it, and so do the checks after
 // creation; those events are dropped. Once the units are shown, the window
 // raises created, moved and resized once each, then showing it activates it.
 TEST_F(WindowEventsTest, EventsRaisedWhileLoadingAreDropped) {
-  Start();
+  StartRecording();
   raised.erase(std::remove(raised.begin(), raised.end(), ui::kEventWindowIdle), raised.end());
   EXPECT_EQ(raised, (std::vector<int>{ui::kEventWindowCreated, ui::kEventWindowMoved,
                                       ui::kEventWindowResized, ui::kEventWindowActivated}));
@@ -68,7 +57,7 @@ TEST_F(WindowEventsTest, EventsRaisedWhileLoadingAreDropped) {
 // The loop raises the idle notification once each time it finds its queue
 // empty, then waits: input that brings no message starts no new idle period.
 TEST_F(WindowEventsTest, OneIdleNotificationPerIdlePeriod) {
-  Start();
+  StartRecording();
   EXPECT_EQ(Count(ui::kEventWindowIdle), 1);
   session().KeyDown(VK_TAB);  // one idle period after the key and its character
   EXPECT_EQ(Count(ui::kEventWindowIdle), 2);

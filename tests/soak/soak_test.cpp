@@ -10,8 +10,8 @@
 // the shortest sequence that still fails the same way.
 //
 // The test command runs a bounded soak. A long one, and the replay of a seed:
-//   LANXIU_SOAK_RUNS=100000 LANXIU_SOAK_EVENTS=300 app_tests --gtest_filter='Soak*'
-//   LANXIU_SOAK_SEED=1234 LANXIU_SOAK_RUNS=1 LANXIU_SOAK_VERBOSE=1 app_tests --gtest_filter='Soak*'
+//   LANXIU_SOAK_RUNS=100000 LANXIU_SOAK_EVENTS=300 build/native/tests/soak_tests
+//   LANXIU_SOAK_SEED=1234 LANXIU_SOAK_RUNS=1 LANXIU_SOAK_VERBOSE=1 build/native/tests/soak_tests
 #include <sys/wait.h>
 #include <unistd.h>
 
