@@ -318,12 +318,14 @@ class SoakRun : public AppTest {
   }
 
   // A chord whose character runs an item of the open system menu: its access
-  // key C, or a carriage return or a space, which run the selected item.
+  // key C, or a carriage return (Enter, Ctrl+M) or a space, which run the
+  // selected item.
   static bool ChoosesInMenu(const std::vector<UINT>& keys) {
     const UINT key = keys.back();
     const bool ctrl = std::find(keys.begin(), keys.end(), VK_CONTROL) != keys.end();
     const bool alt = std::find(keys.begin(), keys.end(), VK_MENU) != keys.end();
-    return !alt && (key == VK_SPACE || (!ctrl && (key == 'C' || key == VK_RETURN)));
+    if (alt) return false;
+    return key == VK_SPACE || (ctrl ? key == 'M' : key == 'C' || key == VK_RETURN);
   }
 
   // The four ways of closing end with 0, an outside WM_QUIT with its code.
