@@ -17,8 +17,9 @@ namespace {
 // Encoders write about ten; a picture of more than this is refused.
 constexpr int kMaxScans = 64;
 // libjpeg's own working memory: for a progressive picture, the coefficients
-// of the whole picture, up to 8 bytes a pixel for four components.
-constexpr long kMaxDecoderMemory = 8L * kMaxPicturePixels + (16L << 20);
+// of the whole picture (2 bytes a sample, so up to 8 bytes a pixel for four
+// components), and 16 MB for its other buffers.
+constexpr long kMaxDecoderMemory = static_cast<long>(8 * kMaxPicturePixels) + (16L << 20);
 
 // libjpeg reports a fatal error by calling error_exit, which must not
 // return; ours jumps back to the decoder, which gives up on the picture.
