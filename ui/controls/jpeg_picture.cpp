@@ -29,6 +29,21 @@ void OnMessage(j_common_ptr info, int level) {
   if (level < 0) ReturnToDecoder(info);
 }
 
+void Ignore(j_common_ptr) {}
+void NoText(j_common_ptr, char* buffer) { buffer[0] = '\0'; }
+
+// Our own error manager instead of jpeg_std_error's: the program shows no
+// message, so the library's table of message texts stays out of the exe.
+jpeg_error_mgr* SilentErrors(ErrorManager& errors) {
+  errors.base = jpeg_error_mgr{};
+  errors.base.error_exit = ReturnToDecoder;
+  errors.base.emit_message = OnMessage;
+  errors.base.output_message = Ignore;
+  errors.base.format_message = NoText;
+  errors.base.reset_error_mgr = Ignore;
+  return &errors.base;
+}
+
 bool IsJpeg(const PictureBytes& picture) {
   return picture.size >= 2 && picture.data[0] == 0xFF && picture.data[1] == 0xD8;
 }
@@ -38,9 +53,7 @@ bool IsJpeg(const PictureBytes& picture) {
 bool DecodeJpeg(const PictureBytes& picture, DecodedPicture& out) {
   jpeg_decompress_struct info;
   ErrorManager errors;
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = ReturnToDecoder;
-  errors.base.emit_message = OnMessage;
+  info.err = SilentErrors(errors);
   if (setjmp(errors.return_point)) {
     jpeg_destroy_decompress(&info);
     return false;
