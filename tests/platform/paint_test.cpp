@@ -54,6 +54,27 @@ TEST(Paint, ParentsPaintBeforeChildrenAndClipChildrenKeepsThemOut) {
   }
 }
 
+// On the platform what nobody paints holds garbage; a test Session shows it
+// as magenta. A parent without WS_CLIPCHILDREN paints under its children, so
+// a child that paints nothing shows the parent's paint there (as a group box
+// does on the platform) and garbage under a parent that leaves it out.
+TEST(Paint, WhatNobodyPaintsShowsAsGarbage) {
+  const uint32_t kMagenta = Pixel(RGB(255, 0, 255));
+  for (DWORD style : {DWORD{0}, DWORD{WS_CLIPCHILDREN}}) {
+    SCOPED_TRACE(style ? "WS_CLIPCHILDREN" : "no clipping");
+    Session s;
+    HWND parent = nullptr, child = nullptr;
+    StartProgram(s, [&] {
+      parent = MakeTopLevel("t", 0, 0, 300, 200, WS_CAPTION | WS_SYSMENU | style);
+      child = MakeChild(parent, 1, 10, 10, 50, 50);
+      TheJournal().paint[parent] = kRed;
+      ShowWindow(parent, SW_SHOW);
+    });
+    EXPECT_EQ(ClientPixel(s, parent, 5, 5), Pixel(kRed));
+    EXPECT_EQ(ClientPixel(s, child, 5, 5), style ? kMagenta : Pixel(kRed));
+  }
+}
+
 TEST(Paint, ClipSiblingsKeepsALowerSiblingOffAnUpperOne) {
   Session s;
   HWND upper = nullptr, lower = nullptr;

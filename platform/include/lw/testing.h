@@ -32,6 +32,11 @@ struct Options {
   // ExitProcess ends the whole process (the real program) instead of only
   // the app thread (tests).
   bool exitEndsProcess = false;
+  // What a window is asked to paint is first filled with magenta, as the
+  // platform leaves garbage there, so that whatever a window forgets to
+  // paint shows in the pixels (tests). Off, the old pixels stay (the real
+  // program).
+  bool markUnpainted = true;
 };
 
 class Session {

@@ -29,6 +29,7 @@ Session::Session(Options options)
              options.exitEndsProcess ? ExitMode::EndProcess : ExitMode::EndAppThread);
   SetProgramPath(options.programPath);
   SetFailingCreateCall(options.failCreateWindowAt);
+  SetMarkUnpainted(options.markUnpainted);
 }
 
 Session::~Session() {
