@@ -2,13 +2,15 @@
 # Installs the Debian packages of one or more named sets, and nothing when
 # they are all there already, so the README's commands stay quick on a second
 # run. Usage: scripts/deps.sh build [run] [test] [windows]
+# The product is a 32-bit program: wine32 comes from Debian's i386
+# architecture, which is added first when a set asks for an :i386 package.
 set -euo pipefail
 
 declare -A SETS=(
   [build]="build-essential cmake pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev fonts-wqy-zenhei"
   [run]="libsdl2-dev"
   [test]="libgtest-dev libsdl2-dev python3 xvfb xauth xdotool x11-utils imagemagick"
-  [windows]="g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64 dpkg-dev libjpeg-turbo-progs wine64 locales python3 xvfb xauth xdotool"
+  [windows]="g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64 dpkg-dev libjpeg-turbo-progs wine64 wine32:i386 fonts-wine locales python3 xvfb xauth xdotool"
 )
 
 wanted=()
@@ -26,6 +28,9 @@ done
 
 sudo=""
 [[ "$(id -u)" -eq 0 ]] || sudo=sudo
+if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

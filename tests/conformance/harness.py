@@ -8,6 +8,7 @@ import contextlib
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import time
 from pathlib import Path
@@ -21,8 +22,26 @@ class Failure(Exception):
     """A scenario saw something other than what it expected."""
 
 
+# The wine loader and the mingw-w64 compiler for each machine a Windows program can be built for:
+# the product is 32-bit (i686) and runs under wine32; the x86_64 build runs under wine64.
+LOADERS = {0x014C: "/usr/lib/wine/wine", 0x8664: "/usr/lib/wine/wine64"}
+COMPILERS = {0x014C: "i686-w64-mingw32-g++", 0x8664: "x86_64-w64-mingw32-g++"}
+
+
+def pe_machine(path):
+    """The machine field of a Windows program's file header."""
+    with open(path, "rb") as exe:
+        head = exe.read(4096)
+    if head[:2] != b"MZ":
+        raise ValueError(f"{path} is no Windows program")
+    pe = struct.unpack_from("<I", head, 0x3C)[0]
+    return struct.unpack_from("<H", head, pe + 4)[0]
+
+
 def wine_loader():
-    return shutil.which("wine64") or "/usr/lib/wine/wine64"
+    """The loader that boots prefixes and runs their tools: the 64-bit one, whose prefixes run both
+    32-bit and 64-bit programs."""
+    return LOADERS[0x8664]
 
 
 def wineserver():
@@ -103,15 +122,15 @@ class State(dict):
 class Session:
     """One screen and one locale in the suite's prefix; starts programs and drives them."""
 
-    def __init__(self, prefix, screen, locale, reader, workdir):
+    def __init__(self, prefix, screen, locale, loader, reader, workdir):
         self.screen = screen
         self.env = prefix.environment(screen, locale)
-        self.reader, self.workdir = reader, workdir
+        self.loader, self.reader, self.workdir = loader, reader, workdir
 
     # The state reader.
 
     def ask(self, *commands):
-        answer = subprocess.run([wine_loader(), str(self.reader)], env=self.env,
+        answer = subprocess.run([self.loader, str(self.reader)], env=self.env,
                                 input="".join(c + "\n" for c in commands).encode(),
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
         replies, current = [], State()
@@ -146,7 +165,7 @@ class Session:
         """The program started from a working folder other than its own, once its window is up;
         ended at the close of the block if still running."""
         program = Program(subprocess.Popen(
-            [wine_loader(), windows_path], env=self.env, cwd=self.workdir,
+            [self.loader, windows_path], env=self.env, cwd=self.workdir,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True))
         try:
             self.wait_for("the main window appearing",

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs the x86_64 build of the program under wine64 in Xvfb and checks it from outside.
+"""Runs the product, the i686 build of the program, under wine32 in Xvfb and checks it from outside.
 
 Prints `PASS name [session]` or `FAIL name [session]: why` per scenario and a closing
 `N passed, M failed` line; exits non-zero when a scenario failed.
@@ -14,7 +14,7 @@ import traceback
 from pathlib import Path
 from types import SimpleNamespace
 
-from harness import Failure, Prefix, Screen, Session
+from harness import COMPILERS, LOADERS, Failure, Prefix, Screen, Session, pe_machine
 from scenarios import SCENARIOS, TRAIL_5C_FOLDER
 
 HERE = Path(__file__).resolve().parent
@@ -30,25 +30,27 @@ SESSIONS = {
 }
 
 
-def build_state_reader():
-    target = WORK / "state_reader.exe"
+def build_state_reader(machine):
+    """The state reader for the program's machine: it reads the program's process parameters,
+    whose layout follows the pointer size."""
+    compiler = COMPILERS[machine]
+    target = WORK / f"state_reader-{compiler.split('-')[0]}.exe"
     source = HERE / "state_reader.cpp"
     if not target.exists() or target.stat().st_mtime < source.stat().st_mtime:
         WORK.mkdir(parents=True, exist_ok=True)
-        subprocess.run(["x86_64-w64-mingw32-g++", "-std=c++17", "-O2", "-static", "-o",
-                        str(target), str(source)], check=True)
+        subprocess.run([compiler, "-std=c++17", "-O2", "-static", "-o", str(target), str(source)],
+                       check=True)
     return target
 
 
-def build_program():
-    build_dir = ROOT / "build" / "conformance-win64"
-    subprocess.run([str(ROOT / "scripts" / "build-libjpeg-mingw.sh"), "x86_64-w64-mingw32"],
+def build_product():
+    """The product, build/win32/lanxiu.exe, as scripts/build-windows.sh makes it."""
+    subprocess.run([str(ROOT / "scripts" / "build-libjpeg-mingw.sh"), "i686-w64-mingw32"],
                    check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--preset", "win64", "-B", str(build_dir)], cwd=ROOT, check=True,
+    subprocess.run(["cmake", "--preset", "win32"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", "--preset", "win32", "-j2"], cwd=ROOT, check=True,
                    stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(build_dir), "-j2"], cwd=ROOT, check=True,
-                   stdout=subprocess.DEVNULL)
-    return build_dir / "lanxiu.exe"
+    return ROOT / "build" / "win32" / "lanxiu.exe"
 
 
 def install(prefix, exe):
@@ -77,13 +79,15 @@ def run_scenario(name, function, session, paths, label):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--exe", type=Path, help="program to check (default: build it)")
+    parser.add_argument("--exe", type=Path,
+                        help="Windows program to check, i686 or x86_64 (default: build the product)")
     parser.add_argument("-k", dest="only", default="", help="run scenarios whose name has this")
     args = parser.parse_args()
 
     started = time.monotonic()
-    reader = build_state_reader()
-    exe = args.exe.resolve() if args.exe else build_program()
+    exe = args.exe.resolve() if args.exe else build_product()
+    machine = pe_machine(exe)
+    reader = build_state_reader(machine)
     prefix = Prefix(WORK / "wineprefix")
     results = []
     sizes = list(dict.fromkeys(size for _, size in SESSIONS.values()))
@@ -96,7 +100,7 @@ def main():
             for label, (locale, session_size) in SESSIONS.items():
                 if session_size != size:
                     continue
-                session = Session(prefix, screen, locale, reader, WORK)
+                session = Session(prefix, screen, locale, LOADERS[machine], reader, WORK)
                 for name, sessions, function in SCENARIOS:
                     if label in sessions and args.only in name:
                         results.append(run_scenario(name, function, session, paths,

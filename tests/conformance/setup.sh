@@ -1,5 +1,5 @@
 #!/bin/bash
-# Gets the machine ready for the conformance run: the Debian packages of the `windows` set (wine64,
+# Gets the machine ready for the conformance run: the Debian packages of the `windows` set (wine32,
 # Xvfb, xdotool, the mingw-w64 compilers, locales) and the two locales whose ANSI code pages the
 # scenarios run under, zh_CN.UTF-8 (936) and en_US.UTF-8 (1252).
 set -euo pipefail

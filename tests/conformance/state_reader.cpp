@@ -99,8 +99,8 @@ std::string Describe(HWND window, HWND main, HWND box) {
   return "other:" + Utf8(ClassName(window));
 }
 
-// The current folder lives in the process parameters that the PEB points at; the layout below is
-// the x86_64 one (PEB+0x20 -> parameters, parameters+0x38 -> CurrentDirectory.DosPath).
+// The current folder lives in the process parameters that the PEB points at. The reader is built
+// for the same machine as the program it reads, so the offsets are those of its own pointer size.
 struct BasicInformation {
   LONG exit_status;
   void* peb;
@@ -114,6 +114,11 @@ struct CountedString {
   USHORT maximum_length;
   wchar_t* buffer;
 };
+#ifdef _WIN64
+constexpr size_t kPebParameters = 0x20, kParametersCurrentDirectory = 0x38;
+#else
+constexpr size_t kPebParameters = 0x10, kParametersCurrentDirectory = 0x24;
+#endif
 using QueryProcess = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
 
 std::string CurrentDirectoryOf(DWORD process_id) {
@@ -127,9 +132,10 @@ std::string CurrentDirectoryOf(DWORD process_id) {
   CountedString path{};
   SIZE_T got = 0;
   if (query(process, 0, &basic, sizeof basic, nullptr) >= 0 &&
-      ReadProcessMemory(process, static_cast<char*>(basic.peb) + 0x20, &parameters,
+      ReadProcessMemory(process, static_cast<char*>(basic.peb) + kPebParameters, &parameters,
                         sizeof parameters, &got) &&
-      ReadProcessMemory(process, static_cast<char*>(parameters) + 0x38, &path, sizeof path, &got)) {
+      ReadProcessMemory(process, static_cast<char*>(parameters) + kParametersCurrentDirectory,
+                        &path, sizeof path, &got)) {
     folder.resize(path.length / sizeof(wchar_t));
     if (!ReadProcessMemory(process, path.buffer, &folder[0], path.length, &got)) folder.clear();
   }

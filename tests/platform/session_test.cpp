@@ -2,6 +2,8 @@
 // the Session's own promises.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backend/script.h"
 #include "platform/harness.h"
 
@@ -78,6 +80,24 @@ TEST(Session, ScriptsDriveTheProgramAndReportHowItEnded) {
   };
   EXPECT_EQ(lw::RunScript(s, "idle; move 200 200; key TAB"), 3);  // still running
   EXPECT_EQ(lw::RunScript(s, "key ALT+F4; expect-ended"), 9);
+}
+
+TEST(Session, AScriptWithMalformedLinesNamesEachAndRunsNothing) {
+  Session s;
+  StartWindow(s);
+  ::testing::internal::CaptureStderr();
+  const int code = lw::RunScript(s,
+                                 "key TAB; key F99999999999; click 5; move 1 99999999999\n"
+                                 "key ALT+F4; frobnicate; key CTRL+");
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 2);
+  for (const char* line :
+       {"line 2: no such key: F99999999999", "line 3: \"click\" takes", "line 4: not a point",
+        "line 6: no such command: frobnicate", "line 7: no such key: CTRL+"})
+    EXPECT_NE(errors.find(line), std::string::npos) << line << " in:\n" << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 5) << errors;
+  EXPECT_FALSE(s.Ended()) << "the well-formed ALT+F4 ran";
+  EXPECT_EQ(lw::RunScript(s, "# a comment; still the comment\nidle"), 3);  // sound, running
 }
 
 }  // namespace

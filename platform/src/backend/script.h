@@ -1,10 +1,13 @@
 // The headless program's script: commands a person would do, one at a time,
 // each followed by letting the program become idle. One command per line or
-// between semicolons; '#' starts a comment line.
+// between semicolons (each counts as a line); '#' starts a comment line. The
+// whole script is read first: a malformed line runs nothing.
 //
 //   idle                      let the program run until it waits again
 //   move X Y                  the mouse to a screen point
 //   click X Y | press X Y | release X Y      the left button there
+//   click-control ID          a click in the middle of the first visible
+//                             window with this control identifier
 //   key NAME                  TAB, SPACE, RETURN, ESCAPE, F1..F12, arrows,
 //                             letters, digits; chords as ALT+F4, SHIFT+TAB
 //   shot FILE                 the whole screen as PNG
@@ -26,7 +29,8 @@ void SetScriptBase(const std::string& base);
 
 // Runs the commands (from a file, or inline separated by ';') and returns
 // the process's exit code: the program's when it has ended, 3 when it is
-// still running at the end or an expectation failed.
+// still running at the end or an expectation failed, 2 when some line is
+// malformed (each such line is named on stderr, and nothing runs).
 int RunScript(testing::Session& session, const std::string& script);
 
 // Without a script: writes the screen to `shot`, then asks every top-level

@@ -1,7 +1,7 @@
 #include "backend/start.h"
 
 #include "controls/controls.h"
-#include "core/core.h"
+#include "core/reset.h"
 
 namespace lw {
 
