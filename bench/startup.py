@@ -12,7 +12,8 @@ Native, headless (the release build):
   The floor is a program built here that loads the same libraries as the
   product (its DT_NEEDED list), prints a line and exits.
 
-Windows (the i686 product under wine32, in Xvfb with no window manager):
+Windows (the i686 product under wine32, in Xvfb with no window manager, in
+a wine prefix made as the conformance suite makes it):
   * the exe's size; start -> main window mapped; peak resident memory.
   The floor is bench/bare_window.c, one window of the same size and caption,
   built as statically and as small as the product. bench/watch_window.c sees
@@ -30,12 +31,17 @@ import os
 import shutil
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-WINE = "/usr/lib/wine/wine"
+# The screen and wine prefix of the conformance suite, which runs the same product.
+sys.path.insert(0, os.path.join(ROOT, "tests", "conformance"))
+import harness  # noqa: E402
+
+WINE = harness.LOADERS[0x014C]
 # The product's link options that decide the size of a Windows exe.
 WINDOWS_SIZE_OPTIONS = ["-Os", "-s", "-mwindows", "-static", "-ffunction-sections",
                         "-fdata-sections", "-fno-asynchronous-unwind-tables",
@@ -114,21 +120,6 @@ def alternate(runs, product, floor):
     return [p for p, _ in samples], [f for _, f in samples]
 
 
-class Xvfb:
-    def __init__(self):
-        read, write = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as display:
-            self.display = ":" + display.readline().strip()
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait()
-
-
 def measure_native(product, runs, folder):
     env = dict(os.environ, LW_SCRIPT="print-cwd; key ESCAPE")
     env.pop("DISPLAY", None)
@@ -138,21 +129,21 @@ def measure_native(product, runs, folder):
 
 
 def measure_wine(product, runs, folder):
+    """On the Chinese code page, in a prefix set up as the conformance suite sets it up."""
     bare, watcher = build_windows_floor(folder)
-    xvfb = Xvfb()
-    prefix = tempfile.mkdtemp(prefix="wine-", dir=folder)
-    env = dict(os.environ, DISPLAY=xvfb.display, WINEPREFIX=prefix, WINEDEBUG="-all",
-               WINEDLLOVERRIDES="mscoree,mshtml=")
-    env.pop("WAYLAND_DISPLAY", None)
-    wineserver = os.path.join(os.path.dirname(WINE), "wineserver")
+    screen = harness.Screen(1024, 768)
+    prefix = harness.Prefix(os.path.join(folder, "prefix"))
     try:
-        subprocess.run([WINE, "wineboot", "--init"], env=env, capture_output=True, timeout=300)
-        subprocess.run([wineserver, "-p"], env=env, check=True)  # one server for every run
+        prefix.create(screen)
+        env = prefix.environment(screen, "zh_CN.UTF-8")
+        env.pop("WAYLAND_DISPLAY", None)
+        prefix.stop_wine(screen)  # the booting server, replaced by one for every run:
+        subprocess.run([harness.wineserver(), "-p"], env=env, check=True)
         samples = alternate(runs, lambda: wine_run(product, env, watcher),
                             lambda: wine_run(bare, env, watcher))
     finally:
-        subprocess.run([wineserver, "-k"], env=env)
-        xvfb.close()
+        prefix.stop_wine(screen)
+        screen.stop()
     return samples, os.path.getsize(product), os.path.getsize(bare)
 
 
@@ -180,7 +171,9 @@ def main():
     def median(samples, i):
         return statistics.median(sample[i] for sample in samples)
 
-    print(f"{args.runs} native and {args.wine_runs} wine runs of each, alternating; medians")
+    load = " / ".join(f"{n:.1f}" for n in os.getloadavg())
+    print(f"{args.runs} native and {args.wine_runs} wine runs of each, alternating; medians; "
+          f"load average at the end {load}")
     print("| figure | product | floor | ratio | goal |")
     print("|---|---|---|---|---|")
     print(row("i686 exe", exe_size, bare_size, "B", "≤ 100 KB (102,400 B)"))

@@ -1,11 +1,14 @@
 /* Watches an X display for the first top-level window to be mapped: prints
  * "ready" once it watches, "mapped" when such a window appears, then asks
  * that window to close, as a window manager's close button does, and exits.
+ * Without a window manager wine maps its windows itself (override-redirect).
  * A window smaller than 100 x 100 (a helper of the platform's) is not it. */
 #include <X11/Xlib.h>
 #include <stdio.h>
+#include <unistd.h>
 
 int main(void) {
+  alarm(60);  // a window that never comes ends the watch, and the run with it
   Display* display = XOpenDisplay(NULL);
   if (!display) return 2;
   Window root = DefaultRootWindow(display);
@@ -16,7 +19,7 @@ int main(void) {
   for (;;) {
     XEvent event;
     XNextEvent(display, &event);
-    if (event.type != MapNotify || event.xmap.override_redirect) continue;
+    if (event.type != MapNotify) continue;
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, event.xmap.window, &attributes) || attributes.width < 100 ||
         attributes.height < 100)
