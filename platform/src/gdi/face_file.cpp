@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace lw {
 namespace {
@@ -52,7 +54,9 @@ bool FaceStream::Open(FT_Library library, const FaceFile& file, FT_Face* face) {
     if (fd >= 0) close(fd);
     return false;
   }
-  stream_.descriptor.value = fd;
+  fd_ = fd;
+  for (Block& block : blocks_) block.size = 0;
+  stream_.descriptor.pointer = this;
   stream_.size = static_cast<unsigned long>(info.st_size);
   stream_.read = Read;
   stream_.close = Close;
@@ -65,13 +69,34 @@ bool FaceStream::Open(FT_Library library, const FaceFile& file, FT_Face* face) {
 unsigned long FaceStream::Read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                                unsigned long count) {
   if (count == 0) return offset <= stream->size ? 0 : 1;
-  const ssize_t got =
-      pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+  auto* self = static_cast<FaceStream*>(stream->descriptor.pointer);
+  if (count <= kBlockSize / 4) return self->ReadThroughBlock(offset, buffer, count);
+  const ssize_t got = pread(self->fd_, buffer, count, static_cast<off_t>(offset));
   return got < 0 ? 0 : static_cast<unsigned long>(got);
 }
 
+unsigned long FaceStream::ReadThroughBlock(unsigned long offset, unsigned char* buffer,
+                                           unsigned long count) {
+  Block* found = nullptr;
+  for (Block& block : blocks_)
+    if (offset >= block.start && offset + count <= block.start + block.size) found = &block;
+  if (!found) {
+    found = &blocks_[nextBlock_];
+    nextBlock_ = (nextBlock_ + 1) % static_cast<int>(std::size(blocks_));
+    const ssize_t got = pread(fd_, found->bytes, kBlockSize, static_cast<off_t>(offset));
+    found->start = offset;
+    found->size = got < 0 ? 0 : static_cast<unsigned long>(got);
+  }
+  const unsigned long skip = offset - found->start;  // 0 after reading the block
+  const unsigned long available = std::min(count, found->size - skip);
+  std::memcpy(buffer, found->bytes + skip, available);
+  return available;
+}
+
 void FaceStream::Close(FT_Stream stream) {
-  close(static_cast<int>(stream->descriptor.value));
+  auto* self = static_cast<FaceStream*>(stream->descriptor.pointer);
+  close(self->fd_);
+  self->fd_ = -1;
   stream->read = nullptr;
 }
 

@@ -40,12 +40,26 @@ class FaceStream {
   bool Open(FT_Library library, const FaceFile& file, FT_Face* face);
 
  private:
+  // FreeType walks the tables of each glyph a few bytes at a time, in turn
+  // in several tables (glyph data, locations, metrics): small reads come
+  // from a few blocks of the file, each read ahead from where a read began.
+  struct Block {
+    unsigned long start = 0;
+    unsigned long size = 0;
+    unsigned char bytes[4096];
+  };
+  static constexpr unsigned long kBlockSize = sizeof(Block::bytes);
+
   // A zero count is a seek, which succeeds with 0.
   static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                             unsigned long count);
   static void Close(FT_Stream stream);
+  unsigned long ReadThroughBlock(unsigned long offset, unsigned char* buffer, unsigned long count);
 
   FT_StreamRec stream_{};
+  int fd_ = -1;
+  Block blocks_[4];
+  int nextBlock_ = 0;  // the one to read into next
 };
 
 // Opens the face through `stream`: the `built` file while it holds the
