@@ -148,9 +148,14 @@ def measure_wine(product, runs, folder):
 
 
 def row(figure, product, floor, unit, goal):
+    """A line of the table from two lists of samples (or two single values)."""
+    product, floor = list(product), list(floor)
     digits = 0 if unit == "B" else 1
-    return (f"| {figure} | {product:,.{digits}f} {unit} | {floor:,.{digits}f} {unit} | "
-            f"{product / floor:.2f} | {goal} |")
+    middle, low = statistics.median(product), statistics.median(floor)
+    # On a busy machine the lowest samples show what the work itself costs.
+    fastest = f"{min(product) / min(floor):.2f}" if len(product) > 1 else "–"
+    return (f"| {figure} | {middle:,.{digits}f} {unit} | {low:,.{digits}f} {unit} | "
+            f"{middle / low:.2f} | {fastest} | {goal} |")
 
 
 def main():
@@ -168,22 +173,22 @@ def main():
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
-    def median(samples, i):
-        return statistics.median(sample[i] for sample in samples)
+    def column(samples, i):
+        return [sample[i] for sample in samples]
 
     load = " / ".join(f"{n:.1f}" for n in os.getloadavg())
-    print(f"{args.runs} native and {args.wine_runs} wine runs of each, alternating; medians; "
+    print(f"{args.runs} native and {args.wine_runs} wine runs of each, alternating; "
           f"load average at the end {load}")
-    print("| figure | product | floor | ratio | goal |")
-    print("|---|---|---|---|---|")
-    print(row("i686 exe", exe_size, bare_size, "B", "≤ 100 KB (102,400 B)"))
-    print(row("wine32: start → window visible", median(wine, 0), median(bare, 0), "ms",
+    print("| figure | product (median) | floor (median) | ratio | ratio of the lowest | goal |")
+    print("|---|---|---|---|---|---|")
+    print(row("i686 exe", [exe_size], [bare_size], "B", "≤ 100 KB (102,400 B)"))
+    print(row("wine32: start → window visible", column(wine, 0), column(bare, 0), "ms",
               "ratio ≤ 1.05"))
-    print(row("wine32: peak memory", median(wine, 1), median(bare, 1), "MB", "ratio ≤ 1.08"))
-    print(row("native headless: start → first complete paint", median(native, 0),
-              median(native_floor, 0), "ms", "ratio ≤ 2"))
-    print(row("native headless: peak resident memory", median(native, 1),
-              median(native_floor, 1), "MB", "≤ 5 MB"))
+    print(row("wine32: peak memory", column(wine, 1), column(bare, 1), "MB", "ratio ≤ 1.08"))
+    print(row("native headless: start → first complete paint", column(native, 0),
+              column(native_floor, 0), "ms", "ratio ≤ 2"))
+    print(row("native headless: peak resident memory", column(native, 1),
+              column(native_floor, 1), "MB", "≤ 5 MB"))
 
 
 if __name__ == "__main__":
