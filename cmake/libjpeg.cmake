@@ -24,7 +24,9 @@ set(build_dir ${prefix}/build)
 set(library ${prefix}/lib/libjpeg.a)
 
 # Separate sections let the linker drop what decoding never reaches, and
-# link-time optimisation trims the rest across the library's files. The C
+# link-time optimisation trims the rest across the library's files (1.5 KB;
+# the program's own files stay out of it, as Debian's mingw-w64 GCC 12 stops
+# on them with an internal compiler error). The C
 # runtime's own printf (msvcrt.dll) instead of the static one, and no JPEGMEM
 # variable read. 32-bit C code needs no unwind tables (longjmp there walks the
 # SEH chain, not tables); 64-bit longjmp unwinds through them, so they stay.
@@ -72,7 +74,8 @@ ExternalProject_Add(libjpeg
   BUILD_BYPRODUCTS ${library}
   LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
 
-# The include folder must exist before the library is built.
+# CMake checks an imported target's folders when it generates the build,
+# before the library is built.
 file(MAKE_DIRECTORY ${prefix}/include ${prefix}/lib)
 add_library(JPEG::JPEG STATIC IMPORTED GLOBAL)
 set_target_properties(JPEG::JPEG PROPERTIES IMPORTED_LOCATION ${library}
