@@ -132,17 +132,36 @@ TEST(Paint, HidingAChildRepaintsWhatWasUnderIt) {
   EXPECT_EQ(ScreenPixel(s, childSpot.x, childSpot.y), Pixel(kRed));
 }
 
-TEST(Paint, WindowDcsOutsidePaintHonourTheClipOfChildren) {
-  Session s;
-  Family f = StartFamily(s, WS_CLIPCHILDREN);
-  HDC dc = GetDC(f.parent);
+void FillGreen(HDC dc) {
   HBRUSH green = CreateSolidBrush(kGreen);
   RECT all{0, 0, 300, 200};
   FillRect(dc, &all, green);
   DeleteObject(green);
-  ReleaseDC(f.parent, dc);
-  EXPECT_EQ(ClientPixel(s, f.parent, 5, 5), Pixel(kGreen));
-  EXPECT_EQ(ClientPixel(s, f.child, 5, 5), Pixel(kBlue));
+}
+
+// One to one, as the banner is copied.
+void CopyGreenBitmap(HDC dc) {
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 300, 200);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  FillGreen(memory);
+  BitBlt(dc, 0, 0, 300, 200, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
+TEST(Paint, WindowDcsOutsidePaintHonourTheClipOfChildren) {
+  for (void (*draw)(HDC) : {FillGreen, CopyGreenBitmap}) {
+    SCOPED_TRACE(draw == FillGreen ? "filling" : "copying a bitmap");
+    Session s;
+    Family f = StartFamily(s, WS_CLIPCHILDREN);
+    HDC dc = GetDC(f.parent);
+    draw(dc);
+    ReleaseDC(f.parent, dc);
+    EXPECT_EQ(ClientPixel(s, f.parent, 5, 5), Pixel(kGreen));
+    EXPECT_EQ(ClientPixel(s, f.child, 5, 5), Pixel(kBlue));
+  }
 }
 
 LRESULT CALLBACK ErasingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
