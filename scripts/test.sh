@@ -2,7 +2,8 @@
 # The README's test command: builds everything and runs every test.
 #  1. the native build on our own layer (ASan and UBSan) and its tests;
 #  2. both Windows programs, the checks on the files and their reproducibility;
-#  3. the conformance suite: the product (the i686 program) under wine32, driven from outside.
+#  3. the conformance suite: the product (the i686 program) under wine32, driven from outside;
+#  4. the fidelity suite: the product under wine32 and the native program, pixel for pixel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,6 @@ scripts/build-windows.sh
 
 echo "== conformance: the product under wine32"
 tests/conformance/run.sh
+
+echo "== fidelity: the product under wine32 against the native program, pixel for pixel"
+tests/fidelity/run.sh

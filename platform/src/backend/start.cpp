@@ -5,10 +5,9 @@
 
 namespace lw {
 
-void StartLayer(Backend* backend, ExitMode exitMode) {
+void StartLayer(Backend* backend) {
   ResetCore();
   SetBackend(backend);
-  SetExitMode(exitMode);
   // The platform's own classes exist before the program starts.
   RegisterButtonClass();
   RegisterMessageBoxClass();

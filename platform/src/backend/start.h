@@ -3,13 +3,12 @@
 #pragma once
 
 #include "backend/backend.h"
-#include "core/kernel.h"
 
 namespace lw {
 
 // The layer as a freshly started process finds it, running on `backend`:
 // no windows, the platform's own window classes registered, and ExitProcess
-// ending what `exitMode` says.
-void StartLayer(Backend* backend, ExitMode exitMode);
+// ending the process.
+void StartLayer(Backend* backend);
 
 }  // namespace lw

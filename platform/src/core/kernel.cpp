@@ -16,7 +16,7 @@ namespace lw {
 namespace {
 
 struct KernelState {
-  ExitMode exitMode = ExitMode::EndProcess;
+  std::function<void(int)> programEnd;  // empty: the process ends
   std::string programPath;
   UINT errorMode = 0;
   int oleInits = 0;
@@ -62,7 +62,7 @@ DWORD CopyTruncated(const std::string& s, LPSTR buffer, DWORD size) {
 
 }  // namespace
 
-void SetExitMode(ExitMode mode) { K().exitMode = mode; }
+void SetProgramEnd(std::function<void(int code)> end) { K().programEnd = std::move(end); }
 void SetProgramPath(const std::string& path) { K().programPath = path; }
 void ResetKernel() { K() = KernelState{}; }
 
@@ -106,7 +106,8 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
 }
 
 void ExitProcess(UINT code) {
-  if (lw::K().exitMode == lw::ExitMode::EndAppThread) throw lw::ProcessExit{static_cast<int>(code)};
+  // A copy: the end may reset the layer, this function with it.
+  if (const std::function<void(int)> end = lw::K().programEnd) end(static_cast<int>(code));
   std::fflush(nullptr);
   _exit(static_cast<int>(code));
 }

@@ -49,7 +49,7 @@ std::unique_ptr<Backend> OpenDesktop() {
 }
 
 int RunOnDesktop(Backend* desktop, std::string commandLine) {
-  StartLayer(desktop, ExitMode::EndProcess);
+  StartLayer(desktop);
   const int code = WinMain(GetModuleHandleA(nullptr), nullptr, commandLine.data(), SW_SHOWNORMAL);
   SetBackend(nullptr);
   return code;
