@@ -45,8 +45,6 @@ def build_state_reader(machine):
 
 def build_product():
     """The product, build/win32/lanxiu.exe, as scripts/build-windows.sh makes it."""
-    subprocess.run([str(ROOT / "scripts" / "build-libjpeg-mingw.sh"), "i686-w64-mingw32"],
-                   check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--preset", "win32"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", "--preset", "win32", "-j2"], cwd=ROOT, check=True,
                    stdout=subprocess.DEVNULL)

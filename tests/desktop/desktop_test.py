@@ -14,7 +14,6 @@ import time
 import unittest
 
 PROGRAM = None
-HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1280, 1024)
 MAIN_TITLE = "澜岫内存优化器"
 BOX_TITLE = "信息："
@@ -75,8 +74,7 @@ class DesktopTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.xvfb = Xvfb()
-        cls.env = dict(os.environ, DISPLAY=cls.xvfb.display,
-                       LSAN_OPTIONS="print_suppressions=0:suppressions=" + os.path.join(HERE, "lsan.supp"))
+        cls.env = dict(os.environ, DISPLAY=cls.xvfb.display)
         cls.env.pop("WAYLAND_DISPLAY", None)
         cls.env.pop("LW_SCRIPT", None)
 

@@ -1,5 +1,6 @@
 #include "ui/controls/jpeg_picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <new>
@@ -47,6 +48,21 @@ void RefuseTooManyScans(j_common_ptr info) {
   }
 }
 
+void Ignore(j_common_ptr) {}
+void NoText(j_common_ptr, char* buffer) { buffer[0] = '\0'; }
+
+// Our own error manager instead of jpeg_std_error's: the program shows no
+// message, so the library's table of message texts stays out of the exe.
+jpeg_error_mgr* SilentErrors(ErrorManager& errors) {
+  errors.base = jpeg_error_mgr{};
+  errors.base.error_exit = ReturnToDecoder;
+  errors.base.emit_message = OnMessage;
+  errors.base.output_message = Ignore;
+  errors.base.format_message = NoText;
+  errors.base.reset_error_mgr = Ignore;
+  return &errors.base;
+}
+
 bool IsJpeg(const PictureBytes& picture) {
   return picture.size >= 2 && picture.data[0] == 0xFF && picture.data[1] == 0xD8;
 }
@@ -66,26 +82,13 @@ bool RowBytes(JDIMENSION width, JDIMENSION height, size_t* stride, size_t* total
   return !__builtin_mul_overflow(*stride, size_t{height}, total);
 }
 
-// One decoded line, red-green-blue, into a bottom-up row, blue-green-red,
-// with its padding zeroed.
-void StoreLine(const JSAMPLE* rgb, JDIMENSION width, unsigned char* row, size_t stride) {
-  for (JDIMENSION x = 0; x < width; ++x) {
-    row[3 * x + 0] = rgb[3 * x + 2];
-    row[3 * x + 1] = rgb[3 * x + 1];
-    row[3 * x + 2] = rgb[3 * x + 0];
-  }
-  for (size_t pad = size_t{width} * 3; pad < stride; ++pad) row[pad] = 0;
-}
-
 // Nothing with a destructor lives in this frame, so the jump back from
 // libjpeg skips none; the pixels go to the caller's object.
 bool DecodeJpeg(const PictureBytes& picture, DecodedPicture& out) {
   jpeg_decompress_struct info;
   ErrorManager errors;
   jpeg_progress_mgr progress{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = ReturnToDecoder;
-  errors.base.emit_message = OnMessage;
+  info.err = SilentErrors(errors);
   if (setjmp(errors.return_point)) {
     jpeg_destroy_decompress(&info);
     return false;
@@ -98,7 +101,9 @@ bool DecodeJpeg(const PictureBytes& picture, DecodedPicture& out) {
   jpeg_read_header(&info, TRUE);
   // Before libjpeg reads a scan or allocates for the picture.
   if (!WithinLimits(info.image_width, info.image_height)) ReturnToDecoder(Common(&info));
-  info.out_color_space = JCS_RGB;  // grey pictures come out as RGB too
+  // Blue-green-red straight into the bitmap's rows (grey pictures too): a
+  // copy that swapped the bytes of each pixel cost a seventh of the start.
+  info.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&info);
 
   size_t stride = 0, total = 0;
@@ -108,11 +113,10 @@ bool DecodeJpeg(const PictureBytes& picture, DecodedPicture& out) {
   if (!out.rows) ReturnToDecoder(Common(&info));
   out.width = static_cast<int>(info.output_width);
   out.height = static_cast<int>(info.output_height);
-  JSAMPARRAY line = (*info.mem->alloc_sarray)(Common(&info), JPOOL_IMAGE, info.output_width * 3, 1);
   while (info.output_scanline < info.output_height) {
-    const size_t y = info.output_scanline;
-    jpeg_read_scanlines(&info, line, 1);
-    StoreLine(line[0], info.output_width, &out.rows[(info.output_height - 1 - y) * stride], stride);
+    unsigned char* row = &out.rows[(info.output_height - 1 - info.output_scanline) * stride];
+    jpeg_read_scanlines(&info, &row, 1);
+    std::fill(row + size_t{info.output_width} * 3, row + stride, 0);  // the padding
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);

@@ -51,6 +51,7 @@ Session::Session(Options options)
   }
   SetProgramPath(options.programPath);
   SetFailingCreateCall(options.failCreateWindowAt);
+  SetMarkUnpainted(options.markUnpainted);
 }
 
 // A program still running unwinds from where it waits; one that called

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   ReadScreenSize(&options);
   options.commandLine = CommandLine(argc, argv);
   options.exitEndsProcess = true;
+  options.markUnpainted = false;
 
   char startDir[4096];
   if (getcwd(startDir, sizeof startDir)) lw::SetScriptBase(startDir);
