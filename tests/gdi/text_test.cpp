@@ -111,7 +111,7 @@ TEST_F(GuiFontText, InvalidGbkBytesDrawAsQuestionMarks) {
 TEST_F(GuiFontText, CaptionFontIsTheOutlineWidenedAndSmoothedLikeThePlatform) {
   Canvas bold(16, 16);
   PatBlt(bold.dc(), 0, 0, 16, 16, BLACKNESS);
-  SelectObject(bold.dc(), lw::CaptionFont());
+  SelectObject(bold.dc(), lw::BoldGuiFont());
   SetBkMode(bold.dc(), TRANSPARENT);
   SetTextColor(bold.dc(), RGB(255, 255, 255));
   TextOutA(bold.dc(), 0, 0, "\xC0\xBD", 2);
@@ -139,6 +139,22 @@ TEST_F(GuiFontText, CaptionFontIsTheOutlineWidenedAndSmoothedLikeThePlatform) {
   SIZE size{};
   GetTextExtentPoint32A(bold.dc(), "\xC0\xBD", 2, &size);
   EXPECT_EQ(size.cx, 13) << "a pixel wider than the regular 12";
+}
+
+// Each bold character moves the pen a pixel more than its regular advance,
+// Latin letters too (a menu's default item and its shortcut are measured so).
+TEST_F(GuiFontText, BoldExtentsAreARegularOneAndAPixelPerCharacter) {
+  SelectObject(dc(), lw::BoldGuiFont());
+  const struct {
+    const char* text;
+    LONG width;
+  } cases[] = {
+      {"A", 8}, {"Alt+F4", 40}, {"AAAAAAAAAAAAAAAAAAAA", 160}, {"\xB9\xD8\xB1\xD5(C)", 44}};
+  for (const auto& c : cases) {
+    SIZE size{};
+    GetTextExtentPoint32A(dc(), c.text, static_cast<int>(strlen(c.text)), &size);
+    EXPECT_EQ(size.cx, c.width) << c.text;
+  }
 }
 
 int DrawText(HDC dc, const char* text, RECT* rect, UINT format) {

@@ -101,7 +101,7 @@ void DrawCaption(Window* w, HDC dc) {
     DrawCloseButton(dc, close, w->closePushed);
     text.right = close.left - 2;
   }
-  HGDIOBJ oldFont = SelectObject(dc, CaptionFont());
+  HGDIOBJ oldFont = SelectObject(dc, BoldGuiFont());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
   DrawTextA(dc, w->text.c_str(), static_cast<int>(w->text.size()), &text,

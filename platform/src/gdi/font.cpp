@@ -11,7 +11,7 @@
 // letters (Y is 7 wide to measure and moves the pen by 8). A bold font is drawn the way the
 // platform draws a weight the face does not have: the outline, unhinted, widened by a 24th of the
 // pixel size on every side and anti-aliased in 17 levels; the pen then
-// moves by the regular advance plus that widening.
+// moves by the regular (measured) advance and one pixel more.
 #include "gdi/font.h"
 
 #include <ft2build.h>
@@ -123,6 +123,8 @@ class SizedFace {
   Glyph RenderBold(char32_t codePoint) const {
     Glyph glyph;
     glyph.advance = glyph.drawAdvance = metrics_.aveCharWidth;
+    if (FT_Load_Char(face_, codePoint, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return glyph;
+    const int advance = Round26(face_->glyph->advance.x) + 1;
     if (FT_Load_Char(face_, codePoint, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
       return glyph;
@@ -136,7 +138,7 @@ class SizedFace {
               right = static_cast<int>((box.xMax + 63) >> 6);
     const int bottom = static_cast<int>(box.yMin >> 6),
               top = static_cast<int>((box.yMax + 63) >> 6);
-    glyph.advance = glyph.drawAdvance = Round26(face_->glyph->advance.x + widening);
+    glyph.advance = glyph.drawAdvance = advance;
     glyph.left = left;
     glyph.top = top;
     glyph.width = right - left;

@@ -137,7 +137,8 @@ uint32_t* DevicePixel(DeviceContext& dc, int x, int y);
 // Sets one logical pixel if it lies inside the clip.
 void PutPixel(DeviceContext& dc, int x, int y, uint32_t pixel);
 
-// The default GUI font made bold, for window captions. Owned by the layer.
-HFONT CaptionFont();
+// The default GUI font made bold, for window captions and the default item
+// of a menu. Owned by the layer.
+HFONT BoldGuiFont();
 
 }  // namespace lw

@@ -129,7 +129,7 @@ Brush* SelectedBrush(const DeviceContext& dc) {
 Pen* SelectedPen(const DeviceContext& dc) { return dc.pen ? dc.pen : Stock<Pen>(BLACK_PEN); }
 Font* SelectedFont(const DeviceContext& dc) { return dc.font ? dc.font : Stock<Font>(SYSTEM_FONT); }
 
-HFONT CaptionFont() {
+HFONT BoldGuiFont() {
   static const std::unique_ptr<GdiObject> font = [] {
     auto f = MakeFont(12, true);
     f->stock = true;
