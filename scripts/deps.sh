@@ -7,9 +7,10 @@
 set -euo pipefail
 
 # The layer's one face, WenQuanYi Zen Hei Sharp (named in platform/CMakeLists.txt), comes
-# with fonts-wqy-zenhei; the fidelity suite gives the platform the same face.
+# with fonts-wqy-zenhei; the fidelity suite gives the platform the same face. The symbol glyphs
+# of the caption and the system menu come from fonts-wine's marlett.ttf, as on the platform.
 declare -A SETS=(
-  [build]="build-essential cmake pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev fonts-wqy-zenhei"
+  [build]="build-essential cmake pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev fonts-wqy-zenhei fonts-wine"
   [run]="libsdl2-dev"
   [test]="libgtest-dev libsdl2-dev python3 xvfb xauth xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev"
   [corpus]="imagemagick libjpeg-turbo-progs python3"

@@ -5,7 +5,7 @@
 
 #include "core/paint.h"
 #include "core/system.h"
-#include "gdi/coverage.h"
+#include "gdi/symbols.h"
 
 namespace lw {
 namespace {
@@ -13,6 +13,9 @@ namespace {
 constexpr int kCloseWidth = 16;
 constexpr int kCloseHeight = 14;
 constexpr int kIconSize = 16;
+// The close glyph: the symbol font at this height, its cell 2 pixels right
+// of the button's left edge and 1 below its top (a 6 x 6 cross).
+constexpr int kCloseGlyphHeight = 12;
 
 uint32_t SysPixel(int index) { return PixelFromColor(GetSysColor(index)); }
 
@@ -37,39 +40,11 @@ void DrawGradient(DeviceContext& dc, const RECT& bar, int rampLeft, int rampRigh
   }
 }
 
-// The close glyph as the platform draws it from its symbol font: a 6 x 6
-// cross of one-pixel strokes with anti-aliased ends, in coverage levels
-// (gdi/coverage.h; '#' full, 'o' 14, '+' 10), 8 x 8 from (4, 3) of the
-// button.
-constexpr const char* kCloseGlyph[] = {
-    "o+....+o", "+#+..+#+", ".+#++#+.", "..+##+..", "..+##+..", ".+#++#+.", "+#+..+#+", "o+....+o",
-};
-
-int GlyphLevel(char c) {
-  switch (c) {
-    case '#':
-      return kFullCoverage;
-    case 'o':
-      return 14;
-    case '+':
-      return 10;
-  }
-  return 0;
-}
-
-void DrawCloseGlyph(DeviceContext& dc, int x, int y, uint32_t ink) {
-  for (int row = 0; row < 8; ++row) {
-    for (int col = 0; col < 8; ++col) {
-      if (const int level = GlyphLevel(kCloseGlyph[row][col]))
-        PutCoverage(dc, x + col, y + row, ink, level);
-    }
-  }
-}
-
 void DrawCloseButton(HDC dc, RECT r, bool pushed) {
   DrawEdge(dc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE);
   const int shift = pushed ? 1 : 0;
-  DrawCloseGlyph(*ToDC(dc), r.left + 4 + shift, r.top + 3 + shift, SysPixel(COLOR_BTNTEXT));
+  DrawSymbol(*ToDC(dc), Symbol::kClose, kCloseGlyphHeight, r.left + 2 + shift, r.top + 1 + shift,
+             SysPixel(COLOR_BTNTEXT));
 }
 
 // A dialog frame (WS_EX_DLGMODALFRAME) shows no icon, and the title then

@@ -1,0 +1,74 @@
+#include "gdi/symbols.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "gdi/coverage.h"
+
+namespace lw {
+namespace {
+
+// The symbol font, opened on first use; null when its file is missing.
+class SymbolFont {
+ public:
+  SymbolFont() {
+    if (FT_Init_FreeType(&library_) != 0) {
+      library_ = nullptr;
+      return;
+    }
+    if (FT_New_Face(library_, LW_SYMBOL_FONT_FILE, 0, &face_) != 0 ||
+        FT_Select_Charmap(face_, FT_ENCODING_MS_SYMBOL) != 0) {
+      face_ = nullptr;
+    }
+  }
+  ~SymbolFont() {
+    if (face_) FT_Done_Face(face_);
+    if (library_) FT_Done_FreeType(library_);
+  }
+  SymbolFont(const SymbolFont&) = delete;
+  SymbolFont& operator=(const SymbolFont&) = delete;
+
+  // The glyph rendered at `pixelHeight`, or null. Its slot stays valid until
+  // the next call.
+  FT_GlyphSlot Render(Symbol symbol, int pixelHeight) {
+    if (!face_ || FT_Set_Pixel_Sizes(face_, 0, pixelHeight) != 0) return nullptr;
+    // A symbol font maps its characters from U+F000 on.
+    const FT_UInt index = FT_Get_Char_Index(face_, 0xF000 + static_cast<unsigned char>(symbol));
+    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+      return nullptr;
+    }
+    return face_->glyph;
+  }
+
+  int Ascent() const { return static_cast<int>((face_->size->metrics.ascender + 32) >> 6); }
+
+ private:
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
+};
+
+SymbolFont& TheSymbolFont() {
+  static SymbolFont font;
+  return font;
+}
+
+}  // namespace
+
+void DrawSymbol(DeviceContext& dc, Symbol symbol, int pixelHeight, int x, int y, uint32_t ink) {
+  FT_GlyphSlot glyph = TheSymbolFont().Render(symbol, pixelHeight);
+  if (!glyph) return;
+  const FT_Bitmap& bitmap = glyph->bitmap;
+  const int left = x + glyph->bitmap_left;
+  const int top = y + TheSymbolFont().Ascent() - glyph->bitmap_top;
+  for (unsigned row = 0; row < bitmap.rows; ++row) {
+    const unsigned char* grey = bitmap.buffer + static_cast<int>(row) * bitmap.pitch;
+    for (unsigned col = 0; col < bitmap.width; ++col) {
+      const int level = grey[col] * (kFullCoverage + 1) / 256;
+      if (level)
+        PutCoverage(dc, left + static_cast<int>(col), top + static_cast<int>(row), ink, level);
+    }
+  }
+}
+
+}  // namespace lw
