@@ -5,7 +5,8 @@ Both are driven through the same states with the same real input; after each sta
 1024x768 screen of each is captured and compared with zero tolerance, except inside the regions
 that departures.txt lists, each with the reason the layer departs and the most pixels it may
 differ there. The wine prefix is set up like the layer: its classic colours, the layer's face for
-the default GUI font, and the platform's symbol font for the caption buttons.
+the default GUI font, and the platform's symbol font for the caption's close button and the system
+menu.
 
 Prints `PASS state` or `FAIL state: why` per state and a closing `N passed, M failed` line; the
 pictures of every state (platform, layer, differences in red) go to build/fidelity/, with
@@ -96,7 +97,7 @@ def face_family():
 
 
 def configure_prefix(prefix, screen):
-    """Gives the prefix the layer's colours and face, and the symbol font the caption uses."""
+    """Gives the prefix the layer's colours and face, and the symbol font the layer draws with."""
     lines = ["REGEDIT4", "", r"[HKEY_CURRENT_USER\Control Panel\Colors]"]
     lines += [f'"{name}"="{value}"' for name, value in CLASSIC_COLOURS.items()]
     # The default GUI font resolves to SimSun on a Chinese system; replace it by the layer's face.

@@ -113,10 +113,13 @@ TEST_P(ClosePath, EndsInSysCommandCloseAndWmClose) {
       s.Key(VK_UP);
       s.Key(VK_RETURN);
       break;
-    case 3:  // the system menu from the caption icon, Close clicked
+    case 3: {  // the system menu from the caption icon, Close (its last item) clicked
       s.Click(110, kCaptionY);
-      s.Click(130, 100 + 3 + 19 + 3 + 5 * 18 + 9 + 9);  // five items and a separator above
+      RECT menu;
+      GetWindowRect(FindWindowA("#32768", nullptr), &menu);
+      s.Click(130, menu.bottom - 3 - 10);  // above the menu's 3-pixel edge, in Close's 21 rows
       break;
+    }
     case 4:
       s.CloseRequest(w);
       break;
