@@ -43,6 +43,19 @@ bool NamesFamily(FT_Face face) {
 
 }  // namespace
 
+FT_Library FreeTypeLibrary() {
+  static const struct Library {
+    Library() {
+      if (FT_Init_FreeType(&handle) != 0) handle = nullptr;
+    }
+    ~Library() {
+      if (handle) FT_Done_FreeType(handle);
+    }
+    FT_Library handle = nullptr;
+  } library;
+  return library.handle;
+}
+
 const char kFaceFamily[] = LW_FACE_FAMILY;
 
 FaceFile BuiltFaceFile() { return FaceFile{LW_FACE_FILE, LW_FACE_INDEX}; }

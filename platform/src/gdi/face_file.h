@@ -17,6 +17,11 @@ struct FaceFile {
   int index = 0;  // the face within a collection (.ttc)
 };
 
+// The layer's FreeType library, started on first use; null when it cannot
+// start. It closes at exit, after the faces opened with it, which are made
+// after it.
+FT_Library FreeTypeLibrary();
+
 // The family all text is drawn in, as FreeType names it.
 extern const char kFaceFamily[];
 

@@ -175,20 +175,16 @@ class SizedFace {
   std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
-// Opens the library and the face once; sizes on demand.
+// Opens the face once; sizes on demand.
 class FontCache {
  public:
   FontCache() {
-    if (FT_Init_FreeType(&library_) != 0) {
-      library_ = nullptr;
-      return;
-    }
-    face_ = OpenFace(library_, &stream_, BuiltFaceFile());
+    if (FT_Library library = FreeTypeLibrary())
+      face_ = OpenFace(library, &stream_, BuiltFaceFile());
   }
   ~FontCache() {
     faces_.clear();
     if (face_) FT_Done_Face(face_);
-    if (library_) FT_Done_FreeType(library_);
   }
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
@@ -204,7 +200,6 @@ class FontCache {
   }
 
  private:
-  FT_Library library_ = nullptr;
   FaceStream stream_;
   FT_Face face_ = nullptr;
   std::map<std::pair<int, bool>, std::unique_ptr<SizedFace>> faces_;

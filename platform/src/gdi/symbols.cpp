@@ -1,9 +1,7 @@
 #include "gdi/symbols.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include "gdi/coverage.h"
+#include "gdi/face_file.h"
 
 namespace lw {
 namespace {
@@ -12,18 +10,16 @@ namespace {
 class SymbolFont {
  public:
   SymbolFont() {
-    if (FT_Init_FreeType(&library_) != 0) {
-      library_ = nullptr;
-      return;
-    }
-    if (FT_New_Face(library_, LW_SYMBOL_FONT_FILE, 0, &face_) != 0 ||
-        FT_Select_Charmap(face_, FT_ENCODING_MS_SYMBOL) != 0) {
-      face_ = nullptr;
-    }
+    FT_Library library = FreeTypeLibrary();
+    FT_Face face = nullptr;
+    if (!library || FT_New_Face(library, LW_SYMBOL_FONT_FILE, 0, &face) != 0) return;
+    if (FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL) == 0)
+      face_ = face;
+    else
+      FT_Done_Face(face);
   }
   ~SymbolFont() {
     if (face_) FT_Done_Face(face_);
-    if (library_) FT_Done_FreeType(library_);
   }
   SymbolFont(const SymbolFont&) = delete;
   SymbolFont& operator=(const SymbolFont&) = delete;
@@ -44,7 +40,6 @@ class SymbolFont {
   int Ascent() const { return static_cast<int>((face_->size->metrics.ascender + 32) >> 6); }
 
  private:
-  FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
 };
 
