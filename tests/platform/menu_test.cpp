@@ -106,13 +106,41 @@ TEST_F(SystemMenu, OpensUnderTheCaptionBarWithThePlatformsItems) {
   EXPECT_EQ(MenuPixel(3 + 8, 115 + 9), Pixel(GetSysColor(COLOR_MENUTEXT)));
 }
 
+// The mouse over the menu selects the item under it, or none; leaving the
+// menu leaves the selection as it was.
 TEST_F(SystemMenu, TheMouseSelectsTheItemItIsOver) {
   const uint32_t selection = Pixel(GetSysColor(COLOR_HIGHLIGHT));
+  s_.MoveMouse(600, 400);
+  EXPECT_EQ(MenuPixel(150, 3), selection) << "the first item, selected from the keyboard";
   s_.MoveMouse(103 + 150, 121 + 115 + 20);  // Close's last row
   EXPECT_EQ(MenuPixel(150, 115 + 20), selection);
   EXPECT_NE(MenuPixel(150, 3), selection);
+  s_.MoveMouse(600, 400);
+  EXPECT_EQ(MenuPixel(150, 115), selection);
   s_.MoveMouse(103 + 150, 121 + 115 - 1);  // the separator: nothing
   EXPECT_NE(MenuPixel(150, 115), selection);
+  EXPECT_NE(MenuPixel(150, 3), selection);
+}
+
+// From the caption icon the menu opens with nothing selected; the first
+// arrow key then selects the first item (Down) or the last (Up).
+TEST(SystemMenuFromTheIcon, OpensWithNothingSelectedUntilAnArrowKey) {
+  lw::testing::Session s;
+  StartShownWindow(s, "Frame", 100, 100, 306, 206);
+  const uint32_t selection = Pixel(GetSysColor(COLOR_HIGHLIGHT));
+  const struct {
+    UINT key;
+    int selectedRow;  // in the menu
+  } cases[] = {{VK_DOWN, 3}, {VK_UP, 115}};
+  for (const auto& c : cases) {
+    s.Click(110, 100 + 3 + 9);
+    ASSERT_NE(FindWindowA("#32768", nullptr), nullptr);
+    EXPECT_NE(ScreenPixel(s, 103 + 3, 121 + 3), selection);
+    EXPECT_NE(ScreenPixel(s, 103 + 3, 121 + 115), selection);
+    s.Key(c.key);
+    EXPECT_EQ(ScreenPixel(s, 103 + 3, 121 + c.selectedRow), selection) << c.key;
+    s.Key(VK_ESCAPE);
+  }
 }
 
 }  // namespace

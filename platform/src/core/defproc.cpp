@@ -59,7 +59,8 @@ void SystemCommand(Window* w, WPARAM command, LPARAM lp) {
     case SC_KEYMENU:
     case SC_MOUSEMENU:
       if (!(w->style & WS_SYSMENU) || lp == 0) break;
-      if (UINT chosen = RunSystemMenu(w)) Send(w, WM_SYSCOMMAND, chosen, 0);
+      if (UINT chosen = RunSystemMenu(w, (command & 0xFFF0) == SC_KEYMENU))
+        Send(w, WM_SYSCOMMAND, chosen, 0);
       break;
   }
 }

@@ -21,8 +21,9 @@ bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit = OnQuit::kEndAndPo
 void TrackMove(Window* top, bool withMouse);
 // The left button went down on the close button.
 void TrackCloseButton(Window* top);
-// SC_KEYMENU / SC_MOUSEMENU: the system menu below the caption icon. Returns
-// the chosen command (SC_MOVE, SC_CLOSE) or 0.
-UINT RunSystemMenu(Window* top);
+// SC_KEYMENU / SC_MOUSEMENU: the system menu below the caption icon, its
+// first item selected when it opens from the keyboard, none from the mouse.
+// Returns the chosen command (SC_MOVE, SC_CLOSE) or 0.
+UINT RunSystemMenu(Window* top, bool fromKeyboard);
 
 }  // namespace lw

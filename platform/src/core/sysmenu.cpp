@@ -45,6 +45,12 @@ struct OpenMenu {
 };
 OpenMenu menuState;
 
+bool Inside(POINT client) {
+  const SIZE size = menuState.layout.size;
+  const RECT r{0, 0, size.cx, size.cy};
+  return PtInRect(&r, client);
+}
+
 int ItemAt(POINT client) {
   for (int i = 0; i < kItemCount; ++i) {
     if (PtInRect(&menuState.layout.items[i], client)) return kItems[i].command ? i : -1;
@@ -87,8 +93,10 @@ void Select(HWND menu, int index) {
   InvalidateRect(menu, nullptr, FALSE);
 }
 
+// The next item with a command after `from` in `direction`, round the end;
+// from none (-1), the first or the last.
 int Step(int from, int direction) {
-  int i = from;
+  int i = from >= 0 ? from : direction > 0 ? kItemCount - 1 : 0;
   do {
     i = (i + direction + kItemCount) % kItemCount;
   } while (!kItems[i].command);
@@ -137,13 +145,12 @@ bool HandleMenuInput(HWND menu, const MSG& m, UINT* chosen) {
   ScreenToClient(menu, &p);
   switch (m.message) {
     case WM_MOUSEMOVE:
-      Select(menu, ItemAt(p));
+      // Over the menu the item under the pointer is selected, or none over a
+      // separator or the edge; outside it the selection stays.
+      if (Inside(p)) Select(menu, ItemAt(p));
       return false;
-    case WM_LBUTTONDOWN: {
-      const SIZE size = menuState.layout.size;
-      const RECT r{0, 0, size.cx, size.cy};
-      return !PtInRect(&r, p);
-    }
+    case WM_LBUTTONDOWN:
+      return !Inside(p);
     case WM_LBUTTONUP: {
       const int i = ItemAt(p);
       return i >= 0 && !kItems[i].look.greyed && Run(i, chosen);
@@ -152,8 +159,7 @@ bool HandleMenuInput(HWND menu, const MSG& m, UINT* chosen) {
     case WM_SYSKEYDOWN:
       if (m.wParam == VK_ESCAPE || m.wParam == VK_MENU) return true;
       if (m.wParam == VK_UP || m.wParam == VK_DOWN)
-        Select(menu,
-               Step(menuState.selected < 0 ? 0 : menuState.selected, m.wParam == VK_UP ? -1 : 1));
+        Select(menu, Step(menuState.selected, m.wParam == VK_UP ? -1 : 1));
       TranslateMessage(&m);
       return false;
     case WM_CHAR:
@@ -165,12 +171,12 @@ bool HandleMenuInput(HWND menu, const MSG& m, UINT* chosen) {
 
 }  // namespace
 
-UINT RunSystemMenu(Window* top) {
+UINT RunSystemMenu(Window* top, bool fromKeyboard) {
   HWND owner = top->handle;
   menuState.layout = LayOutMenu(Looks());
   HWND menu = CreateMenuWindow(top);
   if (!menu) return 0;
-  menuState.selected = 0;
+  menuState.selected = fromKeyboard ? 0 : -1;
   ShowWindow(menu, SW_SHOWNA);
   SetCapture(menu);
   UINT chosen = 0;
