@@ -257,6 +257,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       OnSetFocus();
       return 0;
+    case WM_GETMINMAXINFO:
+      OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lparam));
+      return 0;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wparam);
       return 0;
@@ -294,6 +297,14 @@ void MainWindow::OnPaint() {
   const HDC dc = BeginPaint(handle_, &paint);
   FillRect(dc, &paint.rcPaint, SolidBrush(settings().background_colour).get());
   EndPaint(handle_, &paint);
+}
+
+// The outer size holds whatever the screen: the platform would otherwise
+// keep the window within the screen plus its frame.
+void MainWindow::OnGetMinMaxInfo(MINMAXINFO* limits) const {
+  const UnitDefinition& unit = window_unit();
+  limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, unit.width);
+  limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, unit.height);
 }
 
 // Losing the activation remembers the focused unit, so that coming back

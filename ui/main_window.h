@@ -66,6 +66,7 @@ class MainWindow {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void OnPaint();
+  void OnGetMinMaxInfo(MINMAXINFO* limits) const;
   void OnActivate(WORD state);
   LRESULT OnChildNotification(UINT message, WPARAM wparam, LPARAM lparam);
   void OnNcDestroy();
