@@ -154,6 +154,14 @@ void SdlBackend::WaitForInput() {
   if (SDL_WaitEvent(&event)) Deliver(event);
 }
 
+// SDL's queue takes events from any thread; the user event only ends the
+// wait, and GetMessageA then runs what was handed to the app thread.
+void SdlBackend::Wake() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 void SdlBackend::Deliver(const SDL_Event& e) {
   switch (e.type) {
     case SDL_WINDOWEVENT:

@@ -25,6 +25,7 @@ class SdlBackend : public Backend {
   // Presents what was repainted, then blocks in SDL_WaitEvent: an idle
   // program takes no processor time.
   void WaitForInput() override;
+  void Wake() override;
 
   void WindowShown(HWND) override;
   void WindowHidden(HWND) override;

@@ -25,10 +25,7 @@ struct Session::Impl {
 
 Session::Session(Options options)
     : impl_(std::make_unique<Impl>(options)), commandLine_(options.commandLine) {
-  StartLayer(&impl_->backend,
-             options.exitEndsProcess ? ExitMode::EndProcess : ExitMode::EndAppThread);
-  SetProgramPath(options.programPath);
-  SetFailingCreateCall(options.failCreateWindowAt);
+  StartLayer(&impl_->backend, options);
 }
 
 Session::~Session() {

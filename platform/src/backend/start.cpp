@@ -2,13 +2,17 @@
 
 #include "controls/controls.h"
 #include "core/core.h"
+#include "core/kernel.h"
 
 namespace lw {
 
-void StartLayer(Backend* backend, ExitMode exitMode) {
+void StartLayer(Backend* backend, const testing::Options& options) {
   ResetCore();
   SetBackend(backend);
-  SetExitMode(exitMode);
+  SetExitMode(options.exitEndsProcess ? ExitMode::EndProcess : ExitMode::EndAppThread);
+  SetProgramPath(options.programPath);
+  SetDriveC(options.driveC);
+  SetFailingCreateCall(options.failCreateWindowAt);
   // The platform's own classes exist before the program starts.
   RegisterButtonClass();
   RegisterMessageBoxClass();

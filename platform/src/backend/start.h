@@ -3,13 +3,14 @@
 #pragma once
 
 #include "backend/backend.h"
-#include "core/kernel.h"
+#include "lw/testing.h"
 
 namespace lw {
 
 // The layer as a freshly started process finds it, running on `backend`:
-// no windows, the platform's own window classes registered, and ExitProcess
-// ending what `exitMode` says.
-void StartLayer(Backend* backend, ExitMode exitMode);
+// no windows, the platform's own window classes registered, and the
+// process-wide options (what ExitProcess ends, the program path, drive C,
+// the failing CreateWindowExA call) as `options` say.
+void StartLayer(Backend* backend, const testing::Options& options);
 
 }  // namespace lw

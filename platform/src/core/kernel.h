@@ -16,6 +16,9 @@ enum class ExitMode { EndAppThread, EndProcess };
 void SetExitMode(ExitMode mode);
 // The running program's Linux path (UTF-8); empty means /proc/self/exe.
 void SetProgramPath(const std::string& path);
+// The Linux folder (UTF-8) that is drive C; empty: there is no drive C, and
+// every path is on drive Z, the Linux root.
+void SetDriveC(const std::string& folder);
 void ResetKernel();
 // The running executable's Linux path.
 std::string ExecutablePath();

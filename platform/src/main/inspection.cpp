@@ -1,0 +1,148 @@
+#include "main/inspection.h"
+
+#include <strings.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <future>
+#include <thread>
+
+#include "core/app_thread.h"
+#include "core/kernel.h"
+#include "core/state.h"
+
+namespace lw {
+namespace {
+
+// The layer has one thread that owns windows, the app thread.
+constexpr int kAppThread = 1;
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const char* escape = c == '\\'   ? "\\\\"
+                         : c == '\r' ? "\\r"
+                         : c == '\n' ? "\\n"
+                         : c == '\t' ? "\\t"
+                                     : nullptr;
+    if (escape) {
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string Hex(HWND window) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%lx",
+                static_cast<unsigned long>(reinterpret_cast<uintptr_t>(window)));
+  return text;
+}
+
+std::string Record(const Window* w) {
+  const HWND h = w->handle;
+  RECT outer{}, client{};
+  GetWindowRect(h, &outer);
+  GetClientRect(h, &client);
+  POINT origin{0, 0};
+  ClientToScreen(h, &origin);
+  const bool button = strcasecmp(w->cls->name.c_str(), "BUTTON") == 0;
+  const long check = button ? static_cast<long>(SendMessageA(h, BM_GETCHECK, 0, 0)) : -1;
+  char numbers[256];
+  std::snprintf(
+      numbers, sizeof numbers, "%d\t%d\t%ld\t%lx\t%d\t%d\t%ld\t%ld,%ld,%ld,%ld\t%ld,%ld\t%ld,%ld",
+      kAppThread, static_cast<int>(getpid()), w->IsChild() ? static_cast<long>(w->id) : 0L,
+      static_cast<unsigned long>(w->style), IsWindowVisible(h) ? 1 : 0, w->Enabled() ? 1 : 0, check,
+      static_cast<long>(outer.left), static_cast<long>(outer.top), static_cast<long>(outer.right),
+      static_cast<long>(outer.bottom), static_cast<long>(origin.x), static_cast<long>(origin.y),
+      static_cast<long>(client.right), static_cast<long>(client.bottom));
+  return Hex(h) + '\t' + Hex(w->IsChild() ? w->parent->handle : nullptr) + '\t' + numbers + '\t' +
+         w->cls->name + '\t' + Escaped(GbkToUtf8(w->text));
+}
+
+void AddWithDescendants(const Window* w, std::string* answer) {
+  *answer += "window=" + Record(w) + '\n';
+  for (const Window* child : w->children) AddWithDescendants(child, answer);
+}
+
+std::string AnswerWindows() {
+  char folder[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, folder);
+  std::string answer = "acp=" + std::to_string(GetACP()) + '\n';
+  answer += "active=" + Hex(GetForegroundWindow()) + '\n';
+  answer += "focus." + std::to_string(kAppThread) + '=' + Hex(GetFocus()) + '\n';
+  answer += "cwd." + std::to_string(getpid()) + '=' + GbkToUtf8(folder) + '\n';
+  for (const Window* w : TopLevelWindows())
+    if (w->Visible()) AddWithDescendants(w, &answer);
+  return answer;
+}
+
+std::string Answer(const std::string& question) {
+  unsigned long handle = 0;
+  int x = 0, y = 0;
+  if (question == "windows") return AnswerWindows();
+  if (std::sscanf(question.c_str(), "hit %lx %d %d", &handle, &x, &y) == 3) {
+    const HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(handle));
+    return "hit=" +
+           std::to_string(IsWindow(window) ? SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y))
+                                           : -1) +
+           '\n';
+  }
+  return "error=unknown question: " + question + '\n';
+}
+
+// The answer, made on the app thread.
+std::string AnswerOnAppThread(const std::string& question) {
+  std::promise<std::string> answer;
+  std::future<std::string> ready = answer.get_future();
+  RunOnAppThread([&] { answer.set_value(Answer(question)); });
+  return ready.get();
+}
+
+void Serve(int connection) {
+  std::string pending;
+  char buffer[4096];
+  for (ssize_t got; (got = read(connection, buffer, sizeof buffer)) > 0;) {
+    pending.append(buffer, static_cast<size_t>(got));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+      const std::string reply = AnswerOnAppThread(pending.substr(0, end)) + "end\n";
+      pending.erase(0, end + 1);
+      if (write(connection, reply.data(), reply.size()) != static_cast<ssize_t>(reply.size()))
+        return;
+    }
+  }
+}
+
+}  // namespace
+
+void StartInspection(const std::string& path) {
+  const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (listener < 0 || path.size() >= sizeof address.sun_path) {
+    std::fprintf(stderr, "lw: cannot answer on %s\n", path.c_str());
+    return;
+  }
+  std::strcpy(address.sun_path, path.c_str());
+  unlink(path.c_str());
+  if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      listen(listener, 4) != 0) {
+    std::fprintf(stderr, "lw: cannot answer on %s: %s\n", path.c_str(), std::strerror(errno));
+    close(listener);
+    return;
+  }
+  // One asker at a time; the thread ends with the process.
+  std::thread([listener] {
+    for (int connection; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      Serve(connection);
+      close(connection);
+    }
+  }).detach();
+}
+
+}  // namespace lw
