@@ -85,6 +85,26 @@ TEST_F(StartupTest, ProgramFolderWithTrailByte5CBecomesCurrentDirectory) {
   rmdir(base);
 }
 
+// "C:" alone would name drive C's current folder, which stays where the
+// program was started from; the root keeps its backslash.
+TEST_F(StartupTest, ProgramInTheRootOfADriveMakesTheRootCurrent) {
+  char drive[] = "/tmp/lanxiu-drive-XXXXXX";
+  ASSERT_NE(mkdtemp(drive), nullptr);
+  const std::string started_in = std::string(drive) + "/work";
+  ASSERT_EQ(mkdir(started_in.c_str(), 0755), 0);
+  ASSERT_EQ(chdir(started_in.c_str()), 0);  // on drive C, not its root
+  lw::testing::Options options;
+  options.driveC = drive;
+  options.programPath = std::string(drive) + "/lanxiu.exe";
+  Start(options);
+
+  char cwd[4096] = {};
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  EXPECT_EQ(std::string(cwd), drive);
+  rmdir(started_in.c_str());
+  rmdir(drive);
+}
+
 TEST_F(StartupTest, CommandLineArgumentsChangeNothing) {
   lw::testing::Options options;
   options.commandLine = "/minimized --close C:\\missing.txt";
