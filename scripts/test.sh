@@ -2,7 +2,8 @@
 # The README's test command: builds everything and runs every test.
 #  1. the native build on our own layer (ASan and UBSan) and its tests;
 #  2. both Windows programs, the checks on the files and their reproducibility;
-#  3. the conformance suite: the product (the i686 program) under wine32, driven from outside.
+#  3. the conformance suite: every scenario against the product (the i686 program) under wine32
+#     and against the native program on the layer, driven from outside, with equal outcomes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,5 +17,5 @@ ctest --preset native -j2
 echo "== Windows programs"
 scripts/build-windows.sh
 
-echo "== conformance: the product under wine32"
+echo "== conformance: the product under wine32 and the native program on the layer"
 tests/conformance/run.sh

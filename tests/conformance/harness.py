@@ -1,21 +1,33 @@
-"""Screen, wine prefix, program and state reader for the conformance scenarios.
+"""Screens, programs and their state for the conformance scenarios, on two targets.
 
-Input goes through real X events (xdotool); state is read back from Win32 by state_reader.exe running
-in the same prefix. Waiting is always polling with a short interval and a bounded number of tries.
+The product is the Windows program under wine in a prefix made for the run; the layer is the native
+program on our own layer, in its SDL windows. Both run on the same kind of Xvfb screen and get the
+same real X input (xdotool). Their state is read back as Win32 reports it: on the product by
+state_reader.exe running in the same prefix, on the layer by the layer's inspection endpoint. Both
+answer the same generic questions about the windows on the screen; which window is which is decided
+here, from the program's title. Waiting is always polling with a short interval and a bounded number
+of tries.
 """
 
 import contextlib
 import os
 import shutil
 import signal
+import socket
 import struct
 import subprocess
+import sys
 import time
 from pathlib import Path
 
-POLL_INTERVAL = 0.1
-POLL_TRIES = 60
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+import program_layout as layout  # noqa: E402  (the tests' shared table of the program)
+
+POLL_INTERVAL = 0.05
+POLL_TRIES = 120
 EXIT_WAIT_SECONDS = 20
+DIALOG_CLASS = "#32770"  # the class of the platform's message boxes
+CHECK_BOX_TYPES = {2, 3, 5, 6}  # BS_CHECKBOX, BS_AUTOCHECKBOX, BS_3STATE, BS_AUTO3STATE
 
 
 class Failure(Exception):
@@ -65,9 +77,302 @@ class Screen:
             raise RuntimeError("Xvfb did not start")
         self.display = f":{number}"
 
+    def pixels(self):
+        """The whole screen now: (width, height, RGB bytes)."""
+        ppm = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8",
+                              "ppm:-"], check=True, capture_output=True).stdout
+        fields = ppm.split(maxsplit=4)
+        return int(fields[1]), int(fields[2]), fields[4]
+
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=10)
+
+
+def unescape(text):
+    """The reader's escapes (\\\\, \\r, \\n, \\t) undone."""
+    out, chars = [], iter(text)
+    for c in chars:
+        out.append({"r": "\r", "n": "\n", "t": "\t"}.get(next(chars, ""), "\\") if c == "\\" else c)
+    return "".join(out)
+
+
+class Window:
+    """One `window=` record of a `windows` answer."""
+
+    def __init__(self, record):
+        (self.handle, self.parent, self.thread, self.process, id_, style, visible, enabled, check,
+         rect, origin, client, self.cls, text) = record.split("\t")
+        self.id, self.style = int(id_), int(style, 16)
+        self.visible, self.enabled, self.check = visible == "1", enabled == "1", int(check)
+        self.rect = tuple(int(n) for n in rect.split(","))
+        self.client_origin = tuple(int(n) for n in origin.split(","))
+        self.client = tuple(int(n) for n in client.split(","))
+        self.text = unescape(text)
+
+    def is_check_box(self):
+        return self.cls.lower() == "button" and self.style & 0xF in CHECK_BOX_TYPES
+
+
+class State(dict):
+    """What the scenarios look at, as key=value pairs, composed from a `windows` answer."""
+
+    def numbers(self, key):
+        return tuple(int(n) for n in self.get(key, "").split(",") if n)
+
+
+def join(numbers):
+    return ",".join(str(n) for n in numbers)
+
+
+def compose_state(answer, title=layout.TITLE):
+    """The visible top-level window titled `title` (the main window), its controls, and the message
+    box open in its program (or anywhere, when there is no main window)."""
+    windows = [Window(record) for record in answer.get("window", [])]
+    top_levels = [w for w in windows if w.parent == "0"]
+    main = next((w for w in top_levels if w.text == title and w.visible), None)
+    state = State(acp=answer.get("acp", ""))
+    box = next((w for w in top_levels if w.cls == DIALOG_CLASS and w.visible
+                and (main is None or w.process == main.process)), None)
+    describe_box(state, box, windows)
+    if main is None:
+        state["main"] = "none"
+        state["windows"] = " | ".join(f"{w.text} ({w.cls})" for w in top_levels)
+        return state
+    inside = descendants(main, windows)
+
+    def describe(handle):
+        if handle in (None, "0"):
+            return "none"
+        if handle == main.handle:
+            return "main"
+        if box and (handle == box.handle or handle in {w.handle for w in descendants(box, windows)}):
+            return "box"
+        window = next((w for w in inside if w.handle == handle), None)
+        if window and window.parent == main.handle:
+            return str(window.id)
+        return "other:" + (window.cls if window else handle)
+
+    state.update(main="found", handle=main.handle, title=main.text, rect=join(main.rect),
+                 client=join(main.client), client_origin=join(main.client_origin),
+                 enabled=str(int(main.enabled)), focus=describe(answer.get(f"focus.{main.thread}")),
+                 active=describe(answer.get("active", "0")), cwd=answer.get(f"cwd.{main.process}"),
+                 checks=join(w.check for w in sorted(inside, key=lambda w: w.id)
+                             if w.is_check_box() and w.parent == main.handle))
+    for window in inside:
+        state[f"text.{window.id}"] = window.text
+    return state
+
+
+def descendants(window, windows):
+    found, parents = [], {window.handle}
+    for candidate in windows:  # a parent's record comes before its children's
+        if candidate.parent in parents:
+            found.append(candidate)
+            parents.add(candidate.handle)
+    return found
+
+
+def describe_box(state, box, windows):
+    """The box's caption, text, buttons, and the part of its client area left of its text, where
+    its icon would be."""
+    if box is None:
+        state["box"] = "none"
+        return
+    parts = descendants(box, windows)
+    texts = [w for w in parts if w.cls.lower() == "static" and w.text]
+    buttons = [w for w in parts if w.cls.lower() == "button" and w.visible]
+    state.update(box="open", box_title=box.text, box_text=texts[-1].text if texts else "",
+                 box_enabled=str(int(box.enabled)), box_buttons=join(w.id for w in buttons))
+    if buttons:
+        left, top, right, bottom = buttons[0].rect
+        state["box_button"] = join(((left + right) // 2, (top + bottom) // 2))
+    x, y = box.client_origin
+    text_rect = texts[-1].rect if texts else (x, y, x, y)
+    state["box_text_rect"] = join(text_rect)
+    state["box_icon_area"] = join((x, y, text_rect[0], y + box.client[1]))
+
+
+def parse_answer(lines):
+    """key=value lines into a dict; `window` lines gather into a list."""
+    answer = {"window": []}
+    for line in lines:
+        key, _, value = line.partition("=")
+        if key == "window":
+            answer["window"].append(value)
+        else:
+            answer[key] = value
+    return answer
+
+
+class ReaderInspector:
+    """The state reader under wine, started once and asked over its standard input."""
+
+    def __init__(self, loader, reader, env):
+        self.process = subprocess.Popen([loader, str(reader)], env=env, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+
+    def ask(self, *questions):
+        self.process.stdin.write("".join(q + "\n" for q in questions).encode())
+        self.process.stdin.flush()
+        answers, lines = [], []
+        while len(answers) < len(questions):
+            line = self.process.stdout.readline()
+            if not line:
+                raise Failure("the state reader ended")
+            line = line.decode("utf-8", "replace").rstrip("\n")
+            if line == "end":
+                answers.append(parse_answer(lines))
+                lines = []
+            else:
+                lines.append(line)
+        return answers
+
+    def close(self):
+        self.process.stdin.close()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+class SocketInspector:
+    """The layer's inspection endpoint of the running native program: a Unix socket that exists
+    while the program runs. With no program there, every question finds no windows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.connection = None
+
+    def ask(self, *questions):
+        try:
+            if self.connection is None:
+                self.connection = socket.socket(socket.AF_UNIX)
+                self.connection.connect(str(self.path))
+                self.reply = self.connection.makefile("rb")
+            self.connection.sendall("".join(q + "\n" for q in questions).encode())
+            answers, lines = [], []
+            while len(answers) < len(questions):
+                line = self.reply.readline()
+                if not line:
+                    raise ConnectionError("closed")
+                line = line.decode("utf-8", "replace").rstrip("\n")
+                if line == "end":
+                    answers.append(parse_answer(lines))
+                    lines = []
+                else:
+                    lines.append(line)
+            return answers
+        except OSError:
+            self.close()
+            return [parse_answer([]) for _ in questions]
+
+    def close(self):
+        if self.connection is not None:
+            self.connection.close()
+            self.connection = None
+
+
+class Product:
+    """The Windows program under wine, in the suite's prefix; each place is a folder of drive C."""
+
+    name = "product"
+
+    def __init__(self, prefix, exe, reader, builds=()):
+        self.prefix, self.exe, self.reader = prefix, exe, reader
+        self.loader = LOADERS[pe_machine(exe)]
+        self.builds = dict(builds)  # other builds of the program by name: the fault build
+
+    def runs_under(self, locale):
+        return True
+
+    def install(self, places, build=None):
+        """The program copied into each folder of drive C ("" is the root); what to start there."""
+        paths = {}
+        for key, folder in places.items():
+            target = self.prefix.drive_c() / folder
+            target.mkdir(parents=True, exist_ok=True)
+            shutil.copy2(self.builds[build] if build else self.exe, target / "lanxiu.exe")
+            paths[key] = "C:\\" + (folder + "\\" if folder else "") + "lanxiu.exe"
+        return paths
+
+    def workdir(self):
+        folder = self.prefix.drive_c() / "work"
+        folder.mkdir(parents=True, exist_ok=True)
+        return folder
+
+    def environment(self, screen, locale):
+        return self.prefix.environment(screen, locale)
+
+    def command(self, path):
+        return [self.loader, path]
+
+    def inspector(self, env):
+        return ReaderInspector(self.loader, self.reader, env)
+
+    def stop(self, screen):
+        self.prefix.stop_wine(screen)
+
+
+class Layer:
+    """The native program on our layer, in its SDL windows. Its drive C is a folder of the run (the
+    layer's LW_DRIVE_C), so its paths read as the product's do."""
+
+    name = "layer"
+    builds = {}
+
+    def __init__(self, exe, drive, lsan_suppressions):
+        self.exe, self.drive = Path(exe), Path(drive)
+        self.lsan_suppressions = lsan_suppressions
+        self.module = next(self.exe.parent.glob("liblw_sdl*.so"))
+        self.socket = self.drive.parent / "inspect.sock"
+
+    def runs_under(self, locale):
+        """The layer is a system with one ANSI code page, 936: its programs' texts are GBK
+        everywhere, so it has no English session to run."""
+        return locale.startswith("zh_CN")
+
+    def install(self, places, build=None):
+        """The program (and the desktop module beside it) linked into each folder of drive C, under
+        the product's file name, so that its path reads as the product's. The layer's own fault
+        injection needs no other build."""
+        paths = {}
+        for key, folder in places.items():
+            target = self.drive / folder
+            target.mkdir(parents=True, exist_ok=True)
+            for source, name in ((self.exe, "lanxiu.exe"), (self.module, self.module.name)):
+                link = target / name
+                if link.exists():
+                    link.unlink()
+                try:
+                    os.link(source, link)
+                except OSError:
+                    shutil.copy2(source, link)
+            paths[key] = str(target / "lanxiu.exe")
+        return paths
+
+    def workdir(self):
+        folder = self.drive / "work"
+        folder.mkdir(parents=True, exist_ok=True)
+        return folder
+
+    def environment(self, screen, locale):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("WAYLAND_DISPLAY", "LW_SCRIPT", "LW_SHOT", "LW_SCREEN")}
+        env.update(DISPLAY=screen.display, LANG=locale, LC_ALL=locale, LW_DRIVE_C=str(self.drive),
+                   LW_INSPECT=str(self.socket),
+                   LSAN_OPTIONS="print_suppressions=0:suppressions=" + str(self.lsan_suppressions))
+        return env
+
+    def command(self, path):
+        return [path]
+
+    def inspector(self, env):
+        return SocketInspector(self.socket)
+
+    def stop(self, screen):
+        pass
 
 
 class Prefix:
@@ -112,41 +417,30 @@ class Prefix:
         subprocess.run([wineserver(), "-w"], env=env, timeout=30)
 
 
-class State(dict):
-    """One `state` answer of the state reader: key=value pairs."""
-
-    def numbers(self, key):
-        return tuple(int(n) for n in self.get(key, "").split(",") if n)
-
-
 class Session:
-    """One screen and one locale in the suite's prefix; starts programs and drives them."""
+    """One target, screen and locale; starts programs, drives them and reads their state."""
 
-    def __init__(self, prefix, screen, locale, loader, reader, workdir):
-        self.screen = screen
-        self.env = prefix.environment(screen, locale)
-        self.loader, self.reader, self.workdir = loader, reader, workdir
+    def __init__(self, target, screen, locale):
+        self.target, self.screen, self.locale = target, screen, locale
+        self.env = target.environment(screen, locale)
+        self.workdir = target.workdir()
+        self.inspector = target.inspector(self.env)
 
-    # The state reader.
+    def close(self):
+        self.inspector.close()
 
-    def ask(self, *commands):
-        answer = subprocess.run([self.loader, str(self.reader)], env=self.env,
-                                input="".join(c + "\n" for c in commands).encode(),
-                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
-        replies, current = [], State()
-        for line in answer.stdout.decode("utf-8", "replace").splitlines():
-            if line == "end":
-                replies.append(current)
-                current = State()
-            elif "=" in line:
-                key, value = line.split("=", 1)
-                current[key] = value
-        if len(replies) != len(commands):
-            raise Failure(f"state reader answered {len(replies)} of {len(commands)} commands")
-        return replies
+    # State.
+
+    def ask(self, *questions):
+        return self.inspector.ask(*questions)
 
     def state(self):
-        return self.ask("state")[0]
+        return compose_state(self.ask("windows")[0])
+
+    def hits(self, handle, points):
+        """What the window says lies at each screen point (WM_NCHITTEST)."""
+        answers = self.ask(*(f"hit {handle} {x} {y}" for x, y in points))
+        return [int(answer.get("hit", -1)) for answer in answers]
 
     def wait_for(self, what, holds, tries=POLL_TRIES):
         """Polls until holds(state) is true; fails with the last state seen."""
@@ -156,21 +450,27 @@ class Session:
                 return state
             time.sleep(POLL_INTERVAL)
         raise Failure(f"{what} never happened; last seen: "
-                      + ", ".join(f"{k}={v}" for k, v in state.items()))
+                      + ", ".join(f"{k}={v!r}" for k, v in state.items()))
 
     # Programs.
 
+    def start(self, path, **variables):
+        """The program started from a working folder on drive C other than its own, with these
+        environment variables added."""
+        env = dict(self.env, **{k: str(v) for k, v in variables.items()})
+        return Program(subprocess.Popen(
+            self.target.command(path), env=env, cwd=self.workdir, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True))
+
     @contextlib.contextmanager
-    def running(self, windows_path):
-        """The program started from a working folder other than its own, once its window is up;
-        ended at the close of the block if still running."""
-        program = Program(subprocess.Popen(
-            [self.loader, windows_path], env=self.env, cwd=self.workdir,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True))
+    def running(self, path, **variables):
+        """The program, once its window is up with the focus in it; ended at the close of the block
+        if still running."""
+        program = self.start(path, **variables)
         try:
             self.wait_for("the main window appearing",
                           lambda s: s.get("main") == "found" and s.get("focus") != "none",
-                          tries=POLL_TRIES * 2)
+                          tries=POLL_TRIES * 4)
             yield program
         finally:
             program.end()
@@ -178,17 +478,23 @@ class Session:
     # Real X input.
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *arguments], env=self.env, check=True)
+        subprocess.run(["xdotool", *(str(a) for a in arguments)], env=self.env, check=True)
 
     def keys(self, *names):
         self.xdotool("key", *names)
 
     def click(self, x, y):
-        self.xdotool("mousemove", str(x), str(y), "click", "1")
+        self.xdotool("mousemove", x, y, "click", 1)
+
+    def press(self, x, y):
+        self.xdotool("mousemove", x, y, "mousedown", 1)
+
+    def release(self, x, y):
+        self.xdotool("mousemove", x, y, "mouseup", 1)
 
 
 class Program:
-    """The program under test, as the wine process the runner started."""
+    """The program under test, as the process the runner started."""
 
     def __init__(self, process):
         self.process = process
