@@ -246,6 +246,7 @@ TEST(ButtonLook, ColourRequestsGiveTheBackgroundOfCheckAndGroupBoxes) {
   EXPECT_EQ(PixelAt(s, group, 7, 0), green);
   EXPECT_EQ(PixelAt(s, group, 128, 100), Sys(COLOR_BTNFACE));  // the inside is not painted
   EXPECT_EQ(PixelAt(s, push, 80, 5), Sys(COLOR_BTNFACE));
+  DeleteObject(TheBench().colorAnswer);
 }
 
 TEST(ButtonLook, DisabledCheckBoxIsGreyed) {

@@ -32,6 +32,12 @@ Program& TheProgram() {
   return program;
 }
 
+// Every test starts with the program's defaults and no results.
+class MessageBox : public ::testing::Test {
+ protected:
+  void SetUp() override { TheProgram() = Program{}; }
+};
+
 // The number of CreateWindowExA calls the program makes before its first box.
 constexpr int kWindowsBeforeTheBox = 4;
 
@@ -71,7 +77,7 @@ int CountButtons(HWND box) {
   return n;
 }
 
-TEST(MessageBox, ShowsTextCaptionAndOneFocusedOkButton) {
+TEST_F(MessageBox, ShowsTextCaptionAndOneFocusedOkButton) {
   Session s;
   StartProgram(s);
   HWND box = OpenBox(s);
@@ -91,7 +97,7 @@ TEST(MessageBox, ShowsTextCaptionAndOneFocusedOkButton) {
   EXPECT_TRUE(TheProgram().results.empty());  // the click is still being handled
 }
 
-TEST(MessageBox, IsCentredOnTheScreenAndLaidOutAroundItsText) {
+TEST_F(MessageBox, IsCentredOnTheScreenAndLaidOutAroundItsText) {
   Session s;
   StartProgram(s);
   HWND box = OpenBox(s);
@@ -115,7 +121,7 @@ TEST(MessageBox, IsCentredOnTheScreenAndLaidOutAroundItsText) {
   EXPECT_GE(client.right, 104);
 }
 
-TEST(MessageBox, TaskModalDisablesEveryEnabledTopLevelWhileOpen) {
+TEST_F(MessageBox, TaskModalDisablesEveryEnabledTopLevelWhileOpen) {
   Session s;
   StartProgram(s);
   Program& p = TheProgram();
@@ -138,7 +144,7 @@ TEST(MessageBox, TaskModalDisablesEveryEnabledTopLevelWhileOpen) {
   EXPECT_EQ(p.results, std::vector<int>{IDOK});
 }
 
-TEST(MessageBox, WithoutTaskModalAndOwnerNothingIsDisabled) {
+TEST_F(MessageBox, WithoutTaskModalAndOwnerNothingIsDisabled) {
   Session s;
   TheProgram().type = MB_OK;
   StartProgram(s);
@@ -147,7 +153,7 @@ TEST(MessageBox, WithoutTaskModalAndOwnerNothingIsDisabled) {
   EXPECT_TRUE(IsWindowEnabled(TheProgram().other));
 }
 
-TEST(MessageBox, AnOwnerIsDisabledWhileOpen) {
+TEST_F(MessageBox, AnOwnerIsDisabledWhileOpen) {
   Session s;
   TheProgram().type = MB_OK;
   StartProgram(s);
@@ -193,7 +199,7 @@ const WayOfClosing kWaysOfClosing[] = {
 
 void PrintTo(const WayOfClosing& way, std::ostream* out) { *out << way.name; }
 
-class Closing : public ::testing::TestWithParam<WayOfClosing> {};
+class Closing : public MessageBox, public ::testing::WithParamInterface<WayOfClosing> {};
 
 // Every way of closing ends the box with IDOK and gives the activation back
 // to the main window, whose focus memory returns the focus to the button.
@@ -215,7 +221,7 @@ TEST_P(Closing, AnswersOkAndReturnsToTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(MessageBox, Closing, ::testing::ValuesIn(kWaysOfClosing),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MessageBox, TabKeepsTheFocusOnOk) {
+TEST_F(MessageBox, TabKeepsTheFocusOnOk) {
   Session s;
   StartProgram(s);
   HWND box = OpenBox(s);
@@ -225,7 +231,7 @@ TEST(MessageBox, TabKeepsTheFocusOnOk) {
   EXPECT_EQ(TheBox(), box);
 }
 
-TEST(MessageBox, QuitEndsTheBoxAndIsPostedAgain) {
+TEST_F(MessageBox, QuitEndsTheBoxAndIsPostedAgain) {
   Session s;
   StartProgram(s);
   ASSERT_NE(OpenBox(s), nullptr);
@@ -235,7 +241,7 @@ TEST(MessageBox, QuitEndsTheBoxAndIsPostedAgain) {
   EXPECT_EQ(s.ExitCode(), 5);
 }
 
-TEST(MessageBox, FailureAnswersZeroAndLeavesEverythingEnabled) {
+TEST_F(MessageBox, FailureAnswersZeroAndLeavesEverythingEnabled) {
   Options options;
   options.failCreateWindowAt = kWindowsBeforeTheBox + 1;
   Session s(options);
@@ -250,7 +256,7 @@ TEST(MessageBox, FailureAnswersZeroAndLeavesEverythingEnabled) {
   EXPECT_EQ(TheProgram().results, (std::vector<int>{0, 0}));
 }
 
-TEST(MessageBox, ErrorIconBesideTheText) {
+TEST_F(MessageBox, ErrorIconBesideTheText) {
   Session s;
   TheProgram().type = MB_OK | MB_ICONERROR;
   StartProgram(s);

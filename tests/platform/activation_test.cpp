@@ -91,7 +91,7 @@ TEST(Activation, DisablingTakesTheFocusOnlyFromTheFocusWindowItself) {
     TheJournal() = Journal{};
     Session s;
     const Nested n = StartNested(s, {100, 50}, FocusTo::kChild);
-    TheJournal().hook = [&](HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT*) {
+    TheJournal().hook = [c, n](HWND hwnd, UINT msg, WPARAM wp, LPARAM, LRESULT*) {
       if (hwnd == n.child && msg == WM_KEYDOWN && wp == 'D')
         EnableWindow(c.disableParent ? n.main : n.child, FALSE);
       return false;
@@ -154,7 +154,7 @@ TEST(Activation, DestroyingTheFocusWindowsParentLeavesNoFocus) {
   Session s;
   const Nested n = StartNested(s, {200, 100}, FocusTo::kGrandchild, {50, 20});
   ASSERT_EQ(GetFocus(), n.grandchild);
-  TheJournal().hook = [&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
+  TheJournal().hook = [n](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
     if (hwnd == n.main && msg == WM_LBUTTONDOWN) DestroyWindow(n.child);
     return false;
   };
@@ -168,7 +168,7 @@ TEST(Activation, DestroyingOrHidingTheFocusWindowGivesFocusToItsParent) {
   for (bool destroy : {false, true}) {
     Session s;
     const Nested n = StartNested(s, {200, 100}, FocusTo::kGrandchild, {50, 20});
-    TheJournal().hook = [&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
+    TheJournal().hook = [n, destroy](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
       if (hwnd == n.main && msg == WM_LBUTTONDOWN) {
         if (destroy) DestroyWindow(n.grandchild);
         if (!destroy) ShowWindow(n.grandchild, SW_HIDE);

@@ -66,8 +66,8 @@ TEST(Messages, PeekWithoutRemovingLeavesTheMessage) {
 }
 
 TEST(Messages, SendIsSynchronousAndReentrant) {
+  std::vector<std::string> trace;  // outlives the program: its hook writes here
   Session s;
-  std::vector<std::string> trace;
   s.Start([&] {
     RegisterTestClass();
     HWND w = MakeTopLevel("t", 0, 0, 100, 100);
@@ -87,8 +87,8 @@ TEST(Messages, SendIsSynchronousAndReentrant) {
 }
 
 TEST(Messages, GetMessageWaitsForInputWithoutSpinning) {
+  int loops = 0;  // outlives the program: its hook counts here
   Session s;
-  int loops = 0;
   TheJournal().hook = [&](HWND, UINT, WPARAM, LPARAM, LRESULT*) {
     ++loops;
     return false;

@@ -72,9 +72,9 @@ TEST(Paint, ClipSiblingsKeepsALowerSiblingOffAnUpperOne) {
 }
 
 TEST(Paint, OnlyTheInvalidPartIsPaintedAndReported) {
-  Session s;
   HWND w = nullptr;
-  RECT reported{};
+  RECT reported{};  // outlives the program: its hook writes here
+  Session s;
   StartProgram(s, [&] {
     w = MakeTopLevel("t", 0, 0, 300, 200);
     TheJournal().paint[w] = kRed;
@@ -98,7 +98,7 @@ TEST(Paint, HidingAChildRepaintsWhatWasUnderIt) {
   Session s;
   Family f = StartFamily(s, WS_CLIPCHILDREN);
   const uint32_t before = ClientPixel(s, f.child, 5, 5);
-  TheJournal().hook = [&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
+  TheJournal().hook = [f](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
     if (hwnd == f.parent && msg == WM_LBUTTONDOWN) ShowWindow(f.child, SW_HIDE);
     return false;
   };

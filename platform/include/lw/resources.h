@@ -1,5 +1,5 @@
 // The program's resources on Linux. On Windows they live in the executable,
-// compiled from resources/lanxiu.rc; here the build generates this table from
+// compiled from its resource script; here the build generates this table from
 // the same script and the same files, and LoadImageA looks names up in it.
 #pragma once
 

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <vector>
 
-#include "core/kernel.h"
 #include "core/state.h"
+#include "text/code_page.h"
 
 namespace lw {
 namespace {

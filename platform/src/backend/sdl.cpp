@@ -6,11 +6,11 @@
 
 #include "backend/sdl_convert.h"
 #include "backend/sdl_x11.h"
-#include "core/activation.h"
+#include "core/focus.h"
 #include "core/input.h"
-#include "core/kernel.h"
 #include "core/paint.h"
 #include "core/state.h"
+#include "text/code_page.h"
 
 namespace lw {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "backend/headless.h"
 #include "backend/start.h"
-#include "core/core.h"
 #include "core/input.h"
 #include "core/kernel.h"
 #include "core/paint.h"
+#include "core/reset.h"
 #include "core/state.h"
 #include "gdi/png.h"
 #include "lw/testing.h"

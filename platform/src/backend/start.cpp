@@ -1,8 +1,8 @@
 #include "backend/start.h"
 
 #include "controls/controls.h"
-#include "core/core.h"
 #include "core/kernel.h"
+#include "core/reset.h"
 
 namespace lw {
 

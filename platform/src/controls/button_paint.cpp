@@ -1,22 +1,24 @@
 // The classic look of the "BUTTON" class, as measured on the platform with
-// the 12-pixel GUI font (text 16 pixels high):
+// the 12-pixel GUI font (text 16 pixels high), for a button W x H whose
+// caption is T pixels wide:
 //
-// Push button 160 x 48, "立即优化" (48 pixels wide):
+// Push button:
 //   edge       EDGE_RAISED, soft: outer white / dark shadow, inner light /
 //              shadow; pushed: EDGE_SUNKEN, soft (outer dark shadow / white,
 //              inner shadow / light); the face stays button face whatever
 //              WM_CTLCOLORBTN answers, and the text stays button text.
-//   text       centred: rectangle (56, 16)-(104, 32); pushed: one pixel
-//              right and down.
-//   focus      dotted rectangle (2, 2)-(158, 46), inside the edge.
+//   text       centred: rectangle ((W - T) / 2, (H - 16) / 2), T x 16;
+//              pushed: one pixel right and down.
+//   focus      dotted rectangle (2, 2)-(W - 2, H - 2), inside the edge.
 //   default    BS_DEFPUSHBUTTON adds a one-pixel COLOR_WINDOWFRAME outline;
-//              the edge moves in by one and the focus to (3, 3)-(157, 45).
-// Check box 152 x 24, "优化正在运行内存" (96 pixels wide):
+//              the edge moves in by one and the focus to (3, 3)-(W - 3, H - 3).
+// Check box:
 //   background the whole button in the brush from WM_CTLCOLORSTATIC.
-//   mark box   13 x 13 at (0, 5), centred down: EDGE_SUNKEN (outer shadow /
+//   mark box   13 x 13 at (0, (H - 13) / 2): EDGE_SUNKEN (outer shadow /
 //              white, inner dark shadow / light), inside COLOR_WINDOW, or
 //              button face while pushed or disabled.
-//   check mark 7 x 7 at (3, 8) in window text (shadow when disabled), rows:
+//   check mark 7 x 7, 3 in from the box's corner, in window text (shadow
+//              when disabled), rows:
 //                ......#
 //                .....##
 //                ....###
@@ -24,15 +26,14 @@
 //                #####..
 //                ####...
 //                .##....
-//   text       (17, 4)-(113, 20): 4 pixels right of the box, centred down,
-//              in the colours and background mode that the colour request
-//              left on the DC.
-//   focus      the text rectangle one pixel wider on each side:
-//              (16, 4)-(114, 20).
-// Group box 256 x 192, "关于我们" (48 pixels wide):
-//   frame      EDGE_ETCHED around (0, 7)-(256, 192): the top line lies at
+//   text       T x 16 at (17, (H - 16) / 2): 4 pixels right of the box,
+//              centred down, in the colours and background mode that the
+//              colour request left on the DC.
+//   focus      the text rectangle one pixel wider on each side.
+// Group box:
+//   frame      EDGE_ETCHED around (0, 7)-(W, H): the top line lies at
 //              half the text height less one; the interior is not painted.
-//   caption    text at (8, 0)-(56, 16) (centred or 8 from the right with
+//   caption    text at (8, 0), T x 16 (centred or 8 from the right with
 //              BS_CENTER or BS_RIGHT); the text rectangle grown by one on
 //              every side is filled with the WM_CTLCOLORSTATIC brush first,
 //              which cuts the gap into the top line.

@@ -13,8 +13,9 @@
 //              dialog bits 0x1C4; WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE |
 //              WS_EX_CONTROLPARENT; centred on the screen, whatever window
 //              is active.
-// "优化成功！" gives a 110 x 91 box at (457, 338) on a 1024 x 768 screen
-// with the platform's own font; our GUI font is taller, so ours is taller.
+// A text of five CJK characters gives a 110 x 91 box at (457, 338) on a
+// 1024 x 768 screen with the platform's own font; our GUI font is taller,
+// so ours is taller.
 #include <algorithm>
 #include <string>
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/frame.h"
 #include "core/modal.h"
+#include "core/nonclient.h"
 #include "core/state.h"
 #include "core/tracking_size.h"
 

@@ -2,8 +2,9 @@
 // orders of the messages follow what the platform does: the old window hears
 // of its deactivation before the new one of its activation, and
 // DefWindowProcA's WM_ACTIVATE hands the focus to the activated window.
+#include "core/focus.h"
+
 #include "backend/backend.h"
-#include "core/activation.h"
 
 namespace lw {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/activation.h"
-#include "core/queue.h"
+#include "core/focus.h"
+#include "core/messages.h"
 #include "core/state.h"
 
 namespace lw::input {

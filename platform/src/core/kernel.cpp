@@ -3,18 +3,17 @@
 // and drive C, when one is set, a Linux folder (as in a wine prefix).
 #include "core/kernel.h"
 
-#include <iconv.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
 #include "lw/windows.h"
+#include "text/code_page.h"
 
 namespace lw {
 namespace {
@@ -33,26 +32,6 @@ KernelState& K() {
 }
 
 thread_local DWORD lastError = 0;
-
-std::string Convert(const std::string& in, const char* to, const char* from) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return in;
-  std::string out(in.size() * 4 + 4, '\0');
-  char* src = const_cast<char*>(in.data());
-  size_t srcLeft = in.size();
-  char* dst = out.data();
-  size_t dstLeft = out.size();
-  while (srcLeft > 0) {
-    if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1)) break;
-    if (errno == E2BIG) break;
-    *dst++ = *src++;  // keep a byte that does not convert
-    --srcLeft;
-    --dstLeft;
-  }
-  iconv_close(cd);
-  out.resize(out.size() - dstLeft);
-  return out;
-}
 
 bool OnDriveC(const std::string& path) {
   const std::string& c = K().driveC;
@@ -95,7 +74,7 @@ std::optional<std::string> WindowsPathToLinux(const std::string& path) {
     }
   }
   for (size_t i = 0; i < p.size(); ++i) {
-    if (IsDBCSLeadByteEx(936, static_cast<BYTE>(p[i])) && i + 1 < p.size()) {
+    if (IsGbkLeadByte(static_cast<unsigned char>(p[i])) && i + 1 < p.size()) {
       ++i;
     } else if (p[i] == '\\') {
       p[i] = '/';
@@ -114,9 +93,6 @@ DWORD CopyTruncated(const std::string& s, LPSTR buffer, DWORD size) {
 }
 
 }  // namespace
-
-std::string GbkToUtf8(const std::string& gbk) { return Convert(gbk, "UTF-8", "GBK"); }
-std::string Utf8ToGbk(const std::string& utf8) { return Convert(utf8, "GBK", "UTF-8"); }
 
 void SetExitMode(ExitMode mode) { K().exitMode = mode; }
 void SetProgramPath(const std::string& path) { K().programPath = path; }
@@ -165,10 +141,6 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
   if (!buffer || size <= windows.size()) return static_cast<DWORD>(windows.size() + 1);
   return lw::CopyTruncated(windows, buffer, size);
 }
-
-UINT GetACP() { return 936; }
-
-BOOL IsDBCSLeadByteEx(UINT codePage, BYTE c) { return codePage == 936 && c >= 0x81 && c <= 0xFE; }
 
 void ExitProcess(UINT code) {
   if (lw::K().exitMode == lw::ExitMode::EndAppThread) throw lw::ProcessExit{static_cast<int>(code)};

@@ -23,8 +23,4 @@ void ResetKernel();
 // The running executable's Linux path.
 std::string ExecutablePath();
 
-// Code page 936 <-> UTF-8; bytes that do not convert are kept as they are.
-std::string GbkToUtf8(const std::string& gbk);
-std::string Utf8ToGbk(const std::string& utf8);
-
 }  // namespace lw

@@ -1,12 +1,13 @@
 // The message queue and the message functions. Posted messages come first,
 // then WM_QUIT, then WM_PAINT for windows with something to paint; when there
 // is nothing at all GetMessageA waits in the backend for input.
+#include "core/messages.h"
+
 #include <deque>
 
 #include "backend/backend.h"
 #include "core/app_thread.h"
 #include "core/paint.h"
-#include "core/queue.h"
 #include "core/state.h"
 
 namespace lw {

@@ -4,7 +4,7 @@
 // else is dispatched as usual. A WM_QUIT ends the loop and is posted again.
 #include "core/modal.h"
 
-#include "core/frame.h"
+#include "core/nonclient.h"
 #include "core/system.h"
 
 namespace lw {

@@ -1,7 +1,8 @@
 // Frame metrics, hit-testing and the classic drawing of frame and caption.
+#include "core/nonclient.h"
+
 #include <algorithm>
 
-#include "core/frame.h"
 #include "core/paint.h"
 #include "core/system.h"
 

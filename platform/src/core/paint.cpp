@@ -8,7 +8,7 @@
 #include <set>
 
 #include "backend/backend.h"
-#include "core/frame.h"
+#include "core/nonclient.h"
 
 namespace lw {
 namespace {

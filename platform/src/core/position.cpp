@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "backend/backend.h"
-#include "core/activation.h"
-#include "core/frame.h"
+#include "core/focus.h"
+#include "core/nonclient.h"
 #include "core/paint.h"
 
 namespace lw {

@@ -1,10 +1,11 @@
-#include "core/activation.h"
-#include "core/core.h"
+#include "core/reset.h"
+
+#include "core/focus.h"
 #include "core/icons.h"
 #include "core/input.h"
 #include "core/kernel.h"
+#include "core/messages.h"
 #include "core/paint.h"
-#include "core/queue.h"
 #include "core/state.h"
 #include "core/system.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/frame.h"
 #include "core/modal.h"
+#include "core/nonclient.h"
 #include "core/system.h"
 
 namespace lw {

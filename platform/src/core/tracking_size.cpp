@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/frame.h"
+#include "core/nonclient.h"
 
 namespace lw {
 namespace {

@@ -6,10 +6,10 @@
 #include <map>
 
 #include "backend/backend.h"
-#include "core/activation.h"
-#include "core/core.h"
-#include "core/frame.h"
+#include "core/focus.h"
+#include "core/nonclient.h"
 #include "core/paint.h"
+#include "core/reset.h"
 #include "core/state.h"
 #include "core/tracking_size.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gdi/font.h"
-#include "gdi/gbk.h"
+#include "text/code_page.h"
 
 namespace lw {
 

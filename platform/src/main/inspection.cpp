@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "core/app_thread.h"
-#include "core/kernel.h"
 #include "core/state.h"
+#include "text/code_page.h"
 
 namespace lw {
 namespace {

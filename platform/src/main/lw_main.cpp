@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     code = lw::RunScript(session, script);
   } else {
     const char* shot = std::getenv("LW_SHOT");
-    code = lw::RunDefault(session, shot ? shot : "./lanxiu-screen.png");
+    code = lw::RunDefault(session, shot ? shot : "./screen.png");
   }
   std::fflush(nullptr);
   return code;
