@@ -125,9 +125,7 @@ std::string CurrentDirectoryOf(DWORD process_id) {
 
 class Answer {
  public:
-  void Add(const std::string& key, const std::string& value) {
-    text_ += key + '=' + value + '\n';
-  }
+  void Add(const std::string& key, const std::string& value) { text_ += key + '=' + value + '\n'; }
   void Send() {
     text_ += "end\n";
     DWORD written = 0;
@@ -157,8 +155,9 @@ std::string Record(HWND window, DWORD thread, DWORD process) {
     SendMessageTimeoutW(window, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kAnswerWithinMs, &check);
   const HWND parent = (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr;
   char numbers[256];
-  std::snprintf(numbers, sizeof numbers, "%lu\t%lu\t%ld\t%lx\t%d\t%d\t%ld\t%ld,%ld,%ld,%ld\t%ld,%ld\t%ld,%ld",
-                thread, process, GetWindowLongW(window, GWL_ID),
+  std::snprintf(numbers, sizeof numbers,
+                "%lu\t%lu\t%ld\t%lx\t%d\t%d\t%ld\t%ld,%ld,%ld,%ld\t%ld,%ld\t%ld,%ld", thread,
+                process, GetWindowLongW(window, GWL_ID),
                 static_cast<unsigned long>(GetWindowLongW(window, GWL_STYLE)),
                 IsWindowVisible(window) ? 1 : 0, IsWindowEnabled(window) ? 1 : 0,
                 static_cast<long>(check), outer.left, outer.top, outer.right, outer.bottom,
