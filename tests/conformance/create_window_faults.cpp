@@ -21,25 +21,19 @@ bool ThisCallFails() {
   return ++calls == failing;
 }
 
-template <typename Function>
-Function FromUser32(const char* name) {
-  return reinterpret_cast<Function>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
-}
+// CreateWindowExA or CreateWindowExW, by their character type.
+template <typename Char>
+using CreateWindowFunction = HWND(WINAPI*)(DWORD, const Char*, const Char*, DWORD, int, int, int,
+                                           int, HWND, HMENU, HINSTANCE, LPVOID);
+constexpr char kCreateWindowExA[] = "CreateWindowExA";
+constexpr char kCreateWindowExW[] = "CreateWindowExW";
 
-HWND WINAPI CreateWindowExAOrFail(DWORD ex_style, LPCSTR class_name, LPCSTR text, DWORD style,
-                                  int x, int y, int width, int height, HWND parent, HMENU menu,
-                                  HINSTANCE instance, LPVOID param) {
-  static const auto create = FromUser32<decltype(&CreateWindowExA)>("CreateWindowExA");
-  if (ThisCallFails()) return nullptr;
-  return create(ex_style, class_name, text, style, x, y, width, height, parent, menu, instance,
-                param);
-}
-
-HWND WINAPI CreateWindowExWOrFail(DWORD ex_style, LPCWSTR class_name, LPCWSTR text, DWORD style,
-                                  int x, int y, int width, int height, HWND parent, HMENU menu,
-                                  HINSTANCE instance, LPVOID param) {
-  static const auto create = FromUser32<decltype(&CreateWindowExW)>("CreateWindowExW");
+template <typename Char, const char* kName>
+HWND WINAPI CreateWindowOrFail(DWORD ex_style, const Char* class_name, const Char* text,
+                               DWORD style, int x, int y, int width, int height, HWND parent,
+                               HMENU menu, HINSTANCE instance, LPVOID param) {
+  static const auto create = reinterpret_cast<CreateWindowFunction<Char>>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), kName)));
   if (ThisCallFails()) return nullptr;
   return create(ex_style, class_name, text, style, x, y, width, height, parent, menu, instance,
                 param);
@@ -55,5 +49,7 @@ HWND WINAPI CreateWindowExWOrFail(DWORD ex_style, LPCWSTR class_name, LPCWSTR te
 #endif
 extern "C" const void* const create_window_ex_a_entry __asm__(IMPORT_ENTRY(CreateWindowExA));
 extern "C" const void* const create_window_ex_w_entry __asm__(IMPORT_ENTRY(CreateWindowExW));
-const void* const create_window_ex_a_entry = reinterpret_cast<const void*>(&CreateWindowExAOrFail);
-const void* const create_window_ex_w_entry = reinterpret_cast<const void*>(&CreateWindowExWOrFail);
+const void* const create_window_ex_a_entry =
+    reinterpret_cast<const void*>(&CreateWindowOrFail<char, kCreateWindowExA>);
+const void* const create_window_ex_w_entry =
+    reinterpret_cast<const void*>(&CreateWindowOrFail<wchar_t, kCreateWindowExW>);

@@ -205,6 +205,22 @@ def parse_answer(lines):
     return answer
 
 
+def read_answers(readline, count):
+    """`count` answers, each closed by a line `end`, read with readline()."""
+    answers, lines = [], []
+    while len(answers) < count:
+        line = readline()
+        if not line:
+            raise ConnectionError("the answers ended early")
+        line = line.decode("utf-8", "replace").rstrip("\n")
+        if line == "end":
+            answers.append(parse_answer(lines))
+            lines = []
+        else:
+            lines.append(line)
+    return answers
+
+
 class ReaderInspector:
     """The state reader under wine, started once and asked over its standard input."""
 
@@ -215,18 +231,10 @@ class ReaderInspector:
     def ask(self, *questions):
         self.process.stdin.write("".join(q + "\n" for q in questions).encode())
         self.process.stdin.flush()
-        answers, lines = [], []
-        while len(answers) < len(questions):
-            line = self.process.stdout.readline()
-            if not line:
-                raise Failure("the state reader ended")
-            line = line.decode("utf-8", "replace").rstrip("\n")
-            if line == "end":
-                answers.append(parse_answer(lines))
-                lines = []
-            else:
-                lines.append(line)
-        return answers
+        try:
+            return read_answers(self.process.stdout.readline, len(questions))
+        except ConnectionError:
+            raise Failure("the state reader ended")
 
     def close(self):
         self.process.stdin.close()
@@ -252,18 +260,7 @@ class SocketInspector:
                 self.connection.connect(str(self.path))
                 self.reply = self.connection.makefile("rb")
             self.connection.sendall("".join(q + "\n" for q in questions).encode())
-            answers, lines = [], []
-            while len(answers) < len(questions):
-                line = self.reply.readline()
-                if not line:
-                    raise ConnectionError("closed")
-                line = line.decode("utf-8", "replace").rstrip("\n")
-                if line == "end":
-                    answers.append(parse_answer(lines))
-                    lines = []
-                else:
-                    lines.append(line)
-            return answers
+            return read_answers(self.reply.readline, len(questions))
         except OSError:
             self.close()
             return [parse_answer([]) for _ in questions]
@@ -472,6 +469,10 @@ class Session:
                           lambda s: s.get("main") == "found" and s.get("focus") != "none",
                           tries=POLL_TRIES * 4)
             yield program
+        except Failure as failure:
+            if program.running():
+                raise
+            raise Failure(f"{failure} (the program had ended, exit code {program.exit_code()})")
         finally:
             program.end()
 
