@@ -37,11 +37,25 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-std::string Hex(HWND window) {
+std::string Hex(uintptr_t value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%lx",
-                static_cast<unsigned long>(reinterpret_cast<uintptr_t>(window)));
+  std::snprintf(text, sizeof text, "%lx", static_cast<unsigned long>(value));
   return text;
+}
+
+std::string Hex(HWND window) { return Hex(reinterpret_cast<uintptr_t>(window)); }
+
+std::string Joined(std::initializer_list<std::string> parts, char separator) {
+  std::string out;
+  for (const std::string& part : parts)
+    out += (out.empty() ? "" : std::string(1, separator)) + part;
+  return out;
+}
+
+std::string Numbers(std::initializer_list<long> numbers) {
+  std::string out;
+  for (long n : numbers) out += (out.empty() ? "" : ",") + std::to_string(n);
+  return out;
 }
 
 std::string Record(const Window* w) {
@@ -53,16 +67,14 @@ std::string Record(const Window* w) {
   ClientToScreen(h, &origin);
   const bool button = strcasecmp(w->cls->name.c_str(), "BUTTON") == 0;
   const long check = button ? static_cast<long>(SendMessageA(h, BM_GETCHECK, 0, 0)) : -1;
-  char numbers[256];
-  std::snprintf(
-      numbers, sizeof numbers, "%d\t%d\t%ld\t%lx\t%d\t%d\t%ld\t%ld,%ld,%ld,%ld\t%ld,%ld\t%ld,%ld",
-      kAppThread, static_cast<int>(getpid()), w->IsChild() ? static_cast<long>(w->id) : 0L,
-      static_cast<unsigned long>(w->style), IsWindowVisible(h) ? 1 : 0, w->Enabled() ? 1 : 0, check,
-      static_cast<long>(outer.left), static_cast<long>(outer.top), static_cast<long>(outer.right),
-      static_cast<long>(outer.bottom), static_cast<long>(origin.x), static_cast<long>(origin.y),
-      static_cast<long>(client.right), static_cast<long>(client.bottom));
-  return Hex(h) + '\t' + Hex(w->IsChild() ? w->parent->handle : nullptr) + '\t' + numbers + '\t' +
-         w->cls->name + '\t' + Escaped(GbkToUtf8(w->text));
+  return Joined(
+      {Hex(h), Hex(w->IsChild() ? w->parent->handle : nullptr), std::to_string(kAppThread),
+       std::to_string(getpid()), std::to_string(w->IsChild() ? w->id : 0), Hex(w->style),
+       std::to_string(IsWindowVisible(h) ? 1 : 0), std::to_string(w->Enabled() ? 1 : 0),
+       std::to_string(check), Numbers({outer.left, outer.top, outer.right, outer.bottom}),
+       Numbers({origin.x, origin.y}), Numbers({client.right, client.bottom}), w->cls->name,
+       Escaped(GbkToUtf8(w->text))},
+      '\t');
 }
 
 void AddWithDescendants(const Window* w, std::string* answer) {
