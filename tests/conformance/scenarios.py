@@ -119,14 +119,27 @@ def is_dark(r, g, b):
     return r + g + b < 200
 
 
-def box_icon_red_pixels(session, state):
-    """How much of the box beside its text is red, once the box shows its text."""
+def is_light(r, g, b):
+    return r + g + b > 400
+
+
+def box_icon_red_pixels(session, state, awaited=0):
+    """How much of the box beside its text is red, once the box shows its text (dark letters on a
+    light ground: before the box is drawn, the screen there is the desktop's black) and, for a
+    while, until `awaited` pixels there are red."""
+    left, top, right, bottom = text_rect = state.numbers("box_text_rect")
+    red = None
     for _ in range(40):
         screen = session.screen.pixels()
-        if count_pixels(screen, state.numbers("box_text_rect"), is_dark) >= 20:
-            return count_pixels(screen, state.numbers("box_icon_area"), is_red)
+        if count_pixels(screen, text_rect, is_dark) >= 20 and \
+                count_pixels(screen, text_rect, is_light) * 2 >= (right - left) * (bottom - top):
+            red = count_pixels(screen, state.numbers("box_icon_area"), is_red)
+            if red >= awaited:
+                return red
         time.sleep(0.05)
-    raise Failure("the box never showed its text")
+    if red is None:
+        raise Failure("the box never showed its text")
+    return red
 
 
 def reactivate(session):
@@ -346,7 +359,7 @@ def fatal_error_box(session, paths, failing_call):
         expect("box caption", state.get("box_title"), ERROR_CAPTION)
         expect("box text", state.get("box_text"), ERROR_TEXT)
         expect("box buttons", state.numbers("box_buttons"), (IDOK,))
-        red = box_icon_red_pixels(session, state)
+        red = box_icon_red_pixels(session, state, awaited=ERROR_ICON_RED_PIXELS)
         if red < ERROR_ICON_RED_PIXELS:
             raise Failure(f"error icon: {red} red pixels beside the text")
         expect("process running while the box is open", program.running(), True)
