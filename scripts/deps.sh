@@ -6,6 +6,8 @@
 # architecture, which is added first when a set asks for an :i386 package.
 set -euo pipefail
 
+# The layer's one face, WenQuanYi Zen Hei Sharp (named in platform/src/gdi/font.cpp), comes
+# with fonts-wqy-zenhei; the fidelity suite gives the platform the same face.
 declare -A SETS=(
   [build]="build-essential cmake pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev fonts-wqy-zenhei"
   [run]="libsdl2-dev"

@@ -3,7 +3,8 @@
 #  1. the native build on our own layer (ASan and UBSan) and its tests;
 #  2. both Windows programs, the checks on the files and their reproducibility;
 #  3. the conformance suite: every scenario against the product (the i686 program) under wine32
-#     and against the native program on the layer, driven from outside, with equal outcomes.
+#     and against the native program on the layer, driven from outside, with equal outcomes;
+#  4. the fidelity suite: the product under wine32 and the native program, pixel for pixel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,6 @@ scripts/build-windows.sh
 
 echo "== conformance: the product under wine32 and the native program on the layer"
 tests/conformance/run.sh
+
+echo "== fidelity: the product under wine32 against the native program, pixel for pixel"
+tests/fidelity/run.sh

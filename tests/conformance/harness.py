@@ -384,8 +384,10 @@ class Prefix:
                    DISPLAY=screen.display, LANG=locale, LC_ALL=locale)
         return env
 
-    def create(self, screen):
+    def create(self, screen, locale="en_US.UTF-8"):
         """Boots a new prefix and turns off the X11 driver's window-manager integration.
+
+        The locale at boot decides the prefix's defaults, the caption and message fonts among them.
 
         Without a window manager, a decorated and managed window stalls for about two seconds
         each time it is hidden; with both settings off, wine places its windows itself.
@@ -394,7 +396,7 @@ class Prefix:
             self.stop_wine(screen)  # left running by a run that was cut short
             shutil.rmtree(self.path)
         self.path.parent.mkdir(parents=True, exist_ok=True)
-        env = self.environment(screen, "en_US.UTF-8")
+        env = self.environment(screen, locale)
         started = time.monotonic()
         subprocess.run([wine_loader(), "wineboot", "-i"], env=env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -130,11 +130,16 @@ TEST(ButtonLook, CheckBoxTextAndFocusRectangle) {
   EXPECT_GE(ink.top, top);
   EXPECT_LE(ink.bottom, top + text.cy);
 
-  ClickOn(s, box);
-  // The dots run round the text one pixel wider on each side; the
-  // top-right corner is always a dot.
+  // A click takes the focus and leaves no dots: the platform paints the
+  // focus at once and inverts it again with each of the three changes of
+  // look that a press makes. Each Space then flips them.
   const COLORREF dot = Inverted(Sys(COLOR_BTNFACE));
   const int right = 17 + text.cx + 1;
+  ClickOn(s, box);
+  EXPECT_EQ(PixelAt(s, box, right - 1, top), Sys(COLOR_BTNFACE)) << "no dots after a click";
+  s.Key(VK_SPACE);
+  // The dots run round the text one pixel wider on each side; the
+  // top-right corner is always a dot.
   EXPECT_EQ(PixelAt(s, box, right - 1, top), dot);
   EXPECT_EQ(PixelAt(s, box, right, top), Sys(COLOR_BTNFACE));
   EXPECT_EQ(PixelAt(s, box, right - 1, top - 1), Sys(COLOR_BTNFACE));
@@ -143,6 +148,28 @@ TEST(ButtonLook, CheckBoxTextAndFocusRectangle) {
   EXPECT_EQ(dots.top, top);
   EXPECT_EQ(dots.right, right);
   EXPECT_EQ(dots.bottom, top + text.cy);
+  s.Key(VK_SPACE);
+  EXPECT_EQ(PixelAt(s, box, right - 1, top), Sys(COLOR_BTNFACE)) << "the next Space hides them";
+}
+
+// A single-line push button without alignment bits, like a message box's,
+// places "确定" as the platform does, which is not plain centring: the top of
+// the ink, measured on the platform, for heights round a box button's 32.
+TEST(ButtonLook, PlainPushButtonTextSitsWhereThePlatformPutsIt) {
+  const struct {
+    DWORD style;
+    int height, inkTop;
+  } cases[] = {
+      {BS_PUSHBUTTON, 31, 9},     {BS_PUSHBUTTON, 32, 10},    {BS_PUSHBUTTON, 34, 10},
+      {BS_PUSHBUTTON, 48, 18},    {BS_DEFPUSHBUTTON, 31, 9},  {BS_DEFPUSHBUTTON, 32, 9},
+      {BS_DEFPUSHBUTTON, 34, 11}, {BS_DEFPUSHBUTTON, 48, 17},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    HWND push = StartOne(s, "\xC8\xB7\xB6\xA8", c.style, 64, c.height);  // 确定
+    const RECT ink = InkBounds(Shot(s), push, {4, 4, 60, c.height - 4}, Sys(COLOR_BTNTEXT));
+    EXPECT_EQ(ink.top, c.inkTop) << "style " << c.style << ", height " << c.height;
+  }
 }
 
 TEST(ButtonLook, PushButtonRaisedPressedAndFocused) {

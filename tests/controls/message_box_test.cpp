@@ -2,6 +2,7 @@
 // of closing it, the return of the activation, WM_QUIT and failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct Program {
   HWND other = nullptr;
   HWND disabled = nullptr;
   UINT type = MB_OK | MB_TASKMODAL;
+  const char* text = kText;
   HWND owner = nullptr;
   std::vector<int> results;
 };
@@ -41,12 +43,16 @@ class MessageBox : public ::testing::Test {
 // The number of CreateWindowExA calls the program makes before its first box.
 constexpr int kWindowsBeforeTheBox = 4;
 
-void StartProgram(Session& s) {
+// Starts the program; its button shows `text` in a box of `type`.
+void StartProgram(Session& s, UINT type = MB_OK | MB_TASKMODAL, const char* text = kText) {
   Program& p = TheProgram();
+  p.type = type;
+  p.text = text;
+  p.results.clear();
   TheBench().onReport = [](const Report& r) {
     Program& p = TheProgram();
     if (r.from == p.push && r.code == BN_CLICKED)
-      p.results.push_back(MessageBoxA(p.owner, kText, kCaption, p.type));
+      p.results.push_back(MessageBoxA(p.owner, p.text, kCaption, p.type));
   };
   s.Start([&p] {
     return RunBench([&p](HWND main) {
@@ -97,28 +103,104 @@ TEST_F(MessageBox, ShowsTextCaptionAndOneFocusedOkButton) {
   EXPECT_TRUE(TheProgram().results.empty());  // the click is still being handled
 }
 
-TEST_F(MessageBox, IsCentredOnTheScreenAndLaidOutAroundItsText) {
-  Session s;
-  StartProgram(s);
-  HWND box = OpenBox(s);
-  ASSERT_NE(box, nullptr);
-  RECT outer, client, text, ok;
-  GetWindowRect(box, &outer);
-  GetClientRect(box, &client);
-  GetWindowRect(GetDlgItem(box, 0xFFFF), &text);
-  GetWindowRect(GetDlgItem(box, IDOK), &ok);
+// Rectangles (left, top, width, height): the box on the 1024 x 768 screen,
+// its text and buttons in its client area.
+struct Rect {
+  LONG left, top, width, height;
+};
+
+bool operator==(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+void PrintTo(const Rect& r, std::ostream* out) {
+  *out << "(" << r.left << ", " << r.top << ") " << r.width << " x " << r.height;
+}
+
+Rect InClient(HWND box, HWND child) {
+  RECT r;
+  GetWindowRect(child, &r);
   const POINT origin = OnScreen(box, 0, 0);
-  EXPECT_EQ(outer.left, (1024 - (outer.right - outer.left)) / 2);
-  EXPECT_EQ(outer.top, (768 - (outer.bottom - outer.top)) / 2);
-  EXPECT_EQ(text.left - origin.x, 12);
-  EXPECT_EQ(text.top - origin.y, 8);
-  EXPECT_EQ(client.right - (text.right - origin.x), 12);
-  EXPECT_EQ(ok.right - ok.left, 56);
-  EXPECT_EQ(ok.bottom - ok.top, 28);
-  EXPECT_EQ(ok.top, text.bottom + 8);
-  EXPECT_EQ(origin.y + client.bottom - ok.bottom, 8);
-  EXPECT_EQ(ok.left - origin.x, (outer.right - outer.left - 56) / 2);  // across the window
-  EXPECT_GE(client.right, 104);
+  return Rect{r.left - origin.x, r.top - origin.y, r.right - r.left, r.bottom - r.top};
+}
+
+// "第一行", "第二行比较长一点", "第三行" on three lines.
+constexpr char kThreeLines[] =
+    "\xB5\xDA\xD2\xBB\xD0\xD0\r\n\xB5\xDA\xB6\xFE\xD0\xD0\xB1\xC8\xBD\xCF\xB3\xA4\xD2\xBB\xB5"
+    "\xE3\r\n\xB5\xDA\xC8\xFD\xD0\xD0";
+// 中 23 times: 276 pixels, wider than the 264 a line may take.
+constexpr char kLongLine[] =
+    "\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6"
+    "\xD0"
+    "\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0";
+
+// As the platform lays its boxes out, measured with these texts and button
+// sets in the same face.
+TEST_F(MessageBox, IsLaidOutAroundItsTextAndButtonsAndCentredOnTheScreen) {
+  const struct {
+    const char* name;
+    const char* text;
+    UINT type;
+    Rect boxRect, textRect;
+    std::vector<Rect> buttons;
+  } cases[] = {
+      {"the notification", kText, MB_OK, {450, 335, 124, 97}, {12, 8, 94, 16}, {{30, 32, 64, 32}}},
+      {"a short text keeps the width of the buttons",
+       "a",
+       MB_OK,
+       {450, 335, 124, 97},
+       {12, 8, 94, 16},
+       {{30, 32, 64, 32}}},
+      {"a long line wraps at 264",
+       kLongLine,
+       MB_OK,
+       {365, 327, 294, 113},
+       {12, 8, 264, 32},
+       {{115, 48, 64, 32}}},
+      {"lines", kThreeLines, MB_OK, {449, 319, 126, 129}, {12, 8, 96, 48}, {{31, 64, 64, 32}}},
+      {"OK and Cancel",
+       kText,
+       MB_OKCANCEL,
+       {407, 335, 209, 97},
+       {12, 8, 179, 16},
+       {{30, 32, 64, 32}, {115, 32, 64, 32}}},
+      {"wider captions widen every button",
+       kText,
+       MB_ABORTRETRYIGNORE,
+       {334, 335, 356, 97},
+       {12, 8, 326, 16},
+       {{35, 32, 78, 32}, {139, 32, 78, 32}, {243, 32, 78, 32}}},
+      {"Yes, No and Cancel",
+       kText,
+       MB_YESNOCANCEL,
+       {365, 335, 294, 97},
+       {12, 8, 264, 16},
+       {{30, 32, 64, 32}, {115, 32, 64, 32}, {200, 32, 64, 32}}},
+      {"the error icon",
+       kText,
+       MB_OK | MB_ICONERROR,
+       {445, 327, 134, 113},
+       {56, 16, 60, 16},
+       {{35, 48, 64, 32}}},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    StartProgram(s, c.type, c.text);
+    HWND box = OpenBox(s);
+    ASSERT_NE(box, nullptr) << c.name;
+    RECT outer;
+    GetWindowRect(box, &outer);
+    EXPECT_EQ((Rect{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top}),
+              c.boxRect)
+        << c.name;
+    EXPECT_EQ(InClient(box, GetDlgItem(box, 0xFFFF)), c.textRect) << c.name;
+    std::vector<Rect> buttons;
+    for (HWND b = GetWindow(box, GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT))
+      if (b != GetDlgItem(box, 0xFFFF)) buttons.push_back(InClient(box, b));
+    std::sort(buttons.begin(), buttons.end(),
+              [](const Rect& a, const Rect& b) { return a.left < b.left; });
+    EXPECT_EQ(buttons, c.buttons) << c.name;
+  }
 }
 
 TEST_F(MessageBox, TaskModalDisablesEveryEnabledTopLevelWhileOpen) {
@@ -146,8 +228,7 @@ TEST_F(MessageBox, TaskModalDisablesEveryEnabledTopLevelWhileOpen) {
 
 TEST_F(MessageBox, WithoutTaskModalAndOwnerNothingIsDisabled) {
   Session s;
-  TheProgram().type = MB_OK;
-  StartProgram(s);
+  StartProgram(s, MB_OK);
   ASSERT_NE(OpenBox(s), nullptr);
   EXPECT_TRUE(IsWindowEnabled(TheBench().main));
   EXPECT_TRUE(IsWindowEnabled(TheProgram().other));
@@ -155,8 +236,7 @@ TEST_F(MessageBox, WithoutTaskModalAndOwnerNothingIsDisabled) {
 
 TEST_F(MessageBox, AnOwnerIsDisabledWhileOpen) {
   Session s;
-  TheProgram().type = MB_OK;
-  StartProgram(s);
+  StartProgram(s, MB_OK);
   TheProgram().owner = TheBench().main;
   HWND box = OpenBox(s);
   ASSERT_NE(box, nullptr);
@@ -199,7 +279,7 @@ const WayOfClosing kWaysOfClosing[] = {
 
 void PrintTo(const WayOfClosing& way, std::ostream* out) { *out << way.name; }
 
-class Closing : public MessageBox, public ::testing::WithParamInterface<WayOfClosing> {};
+class Closing : public ::testing::TestWithParam<WayOfClosing> {};
 
 // Every way of closing ends the box with IDOK and gives the activation back
 // to the main window, whose focus memory returns the focus to the button.
@@ -231,6 +311,46 @@ TEST_F(MessageBox, TabKeepsTheFocusOnOk) {
   EXPECT_EQ(TheBox(), box);
 }
 
+// The platform's answers: each button its own id; Enter the focused button,
+// which starts as the default one; Escape Cancel where the set has it and
+// nothing where it has not.
+TEST_F(MessageBox, AnswersByTheButtonPressedAndEscapeOnlyWhereTheSetAllows) {
+  const struct {
+    const char* name;
+    UINT type;
+    std::vector<UINT> keys;
+    int clickId;  // a button to click after the keys, or 0
+    int answer;   // 0: the box is still open
+  } cases[] = {
+      {"Cancel clicked", MB_OKCANCEL, {}, IDCANCEL, IDCANCEL},
+      {"Escape is Cancel", MB_OKCANCEL, {VK_ESCAPE}, 0, IDCANCEL},
+      {"No clicked", MB_YESNO, {}, IDNO, IDNO},
+      {"Escape without Cancel does nothing", MB_YESNO, {VK_ESCAPE}, 0, 0},
+      {"Enter takes the default button", MB_YESNO | MB_DEFBUTTON2, {VK_RETURN}, 0, IDNO},
+      {"Tab moves round the buttons",
+       MB_ABORTRETRYIGNORE,
+       {VK_TAB, VK_TAB, VK_RETURN},
+       0,
+       IDIGNORE},
+      {"Shift+Tab goes back", MB_RETRYCANCEL, {VK_TAB, VK_TAB, VK_TAB, VK_RETURN}, 0, IDCANCEL},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    StartProgram(s, c.type);
+    HWND box = OpenBox(s);
+    ASSERT_NE(box, nullptr) << c.name;
+    for (UINT key : c.keys) s.Key(key);
+    if (c.clickId) ClickOn(s, GetDlgItem(box, c.clickId));
+    if (c.answer) {
+      EXPECT_EQ(TheBox(), nullptr) << c.name;
+      EXPECT_EQ(TheProgram().results, std::vector<int>{c.answer}) << c.name;
+    } else {
+      EXPECT_EQ(TheBox(), box) << c.name;
+      EXPECT_TRUE(TheProgram().results.empty()) << c.name;
+    }
+  }
+}
+
 TEST_F(MessageBox, QuitEndsTheBoxAndIsPostedAgain) {
   Session s;
   StartProgram(s);
@@ -258,8 +378,7 @@ TEST_F(MessageBox, FailureAnswersZeroAndLeavesEverythingEnabled) {
 
 TEST_F(MessageBox, ErrorIconBesideTheText) {
   Session s;
-  TheProgram().type = MB_OK | MB_ICONERROR;
-  StartProgram(s);
+  StartProgram(s, MB_OK | MB_ICONERROR);
   HWND box = OpenBox(s);
   ASSERT_NE(box, nullptr);
   RECT text;

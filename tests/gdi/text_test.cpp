@@ -61,18 +61,18 @@ TEST_F(GuiFontText, ButtonCaptionGlyphsMatchThePlatform) {
   EXPECT_EQ(canvas_.Mask(kBlack, 48, 14),
             "................................................\n"
             "................................................\n"
-            "....##........................#...........#.....\n"
-            ".....##......#..#.#........#..#.##.....##.#.....\n"
-            ".##########..#..#.#...........#..#.....#..#.....\n"
-            ".............#..#.#.......#.########..#...#..##.\n"
-            "..##....#....#..#.#......##...#.#....##...#.##..\n"
-            "...#....#....####.#.....###...#.#...##....###...\n"
-            "...#...#.....#.#..#.......#...#.#.........#.....\n"
-            "....#..#.....#.##.#.......#...#.#.......###.....\n"
-            "....#..#.....####.#.#.....#..#..#..#......#....#\n"
-            "......#......#....#.......#..#..#.........#....#\n"
-            "###########.......#.......#.#...#.#.......#####.\n"
-            "..........................#.....................\n");
+            ".....#.......#####.####....#..#..#.....#..#.....\n"
+            "......#......#...#.#..#....#..#...#....#..#.....\n"
+            ".##########..#####.#..#...#...#.......#...#..#..\n"
+            ".............#...#.#..#...#########...#...#.#...\n"
+            "...#....#....#####.#..#..##...#......##...##....\n"
+            "...#....#....#...#.#..#.#.#...##....#.#...#.....\n"
+            "....#..#.....#.#...#..#...#...##......#..##.....\n"
+            "....#..#.....#..#..##.#...#..#.#......#.#.#.....\n"
+            "....#.#......#.#.#.#.#....#..#.#..#...#...#...#.\n"
+            "......#......##..#.#......#.#..#..#...#...#...#.\n"
+            "###########........#......##....###...#....####.\n"
+            "................................................\n");
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 48; ++x) {
       const COLORREF c = canvas_.At(x, y);
@@ -105,19 +105,40 @@ TEST_F(GuiFontText, InvalidGbkBytesDrawAsQuestionMarks) {
   EXPECT_TRUE(TextOutA(dc(), 0, 0, "\x81\x20\xFE", 3));
 }
 
-TEST_F(GuiFontText, CaptionFontIsBolder) {
-  Canvas bold(60, 20);
+// The caption font has no bold face of its own: the platform widens the
+// outline by half a pixel and smooths it in 17 levels. White on black shows
+// the platform's ramp for each level; this is 澜 as the platform draws it.
+TEST_F(GuiFontText, CaptionFontIsTheOutlineWidenedAndSmoothedLikeThePlatform) {
+  Canvas bold(16, 16);
+  PatBlt(bold.dc(), 0, 0, 16, 16, BLACKNESS);
   SelectObject(bold.dc(), lw::CaptionFont());
-  TextOutA(bold.dc(), 0, 0, kButtonText, 8);
-  TextOutA(dc(), 0, 0, kButtonText, 8);
-  int regularInk = 0, boldInk = 0;
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 60; ++x) {
-      regularInk += canvas_.At(x, y) == kBlack;
-      boldInk += bold.At(x, y) == kBlack;
+  SetBkMode(bold.dc(), TRANSPARENT);
+  SetTextColor(bold.dc(), RGB(255, 255, 255));
+  TextOutA(bold.dc(), 0, 0, "\xC0\xBD", 2);
+  const int expected[13][12] = {
+      {0, 0, 0, 0, 124, 140, 0, 0, 0, 0, 0, 0},
+      {104, 240, 0, 0, 208, 248, 178, 225, 225, 225, 225, 189},
+      {0, 233, 217, 104, 208, 225, 167, 255, 178, 140, 217, 217},
+      {124, 124, 167, 140, 255, 208, 208, 255, 217, 208, 255, 217},
+      {225, 217, 0, 124, 255, 233, 233, 255, 240, 233, 255, 217},
+      {104, 255, 225, 124, 255, 255, 255, 255, 255, 255, 240, 217},
+      {0, 140, 225, 124, 255, 255, 255, 255, 255, 255, 233, 217},
+      {0, 167, 199, 124, 255, 255, 255, 255, 255, 255, 233, 217},
+      {0, 208, 154, 124, 255, 0, 240, 255, 248, 140, 199, 217},
+      {0, 248, 104, 124, 255, 208, 255, 255, 233, 248, 217, 217},
+      {124, 255, 0, 124, 255, 248, 154, 255, 124, 154, 199, 217},
+      {199, 233, 0, 140, 255, 104, 0, 255, 154, 248, 255, 189},
+      {0, 140, 0, 104, 178, 0, 0, 178, 0, 167, 154, 0},
+  };
+  for (int y = 0; y < 13; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      const int v = expected[y][x];
+      EXPECT_EQ(bold.At(x, y + 1), RGB(v, v, v)) << x << "," << y + 1;
     }
   }
-  EXPECT_GT(boldInk, regularInk + regularInk / 4);
+  SIZE size{};
+  GetTextExtentPoint32A(bold.dc(), "\xC0\xBD", 2, &size);
+  EXPECT_EQ(size.cx, 13) << "a pixel wider than the regular 12";
 }
 
 int DrawText(HDC dc, const char* text, RECT* rect, UINT format) {
@@ -169,15 +190,15 @@ TEST_F(GuiFontText, LinesStepByTheFontHeight) {
   EXPECT_EQ(ink.top, 4) << "the b of the first line, 8 rows above the baseline at 12";
   EXPECT_EQ(ink.bottom, 44) << "the f of the third line ends on its baseline at 44";
   EXPECT_EQ(canvas_.Mask(kBlack, 12, 8, 0, 20),
-            "...........#\n"
-            "...........#\n"
-            ".####..#####\n"
-            ".#..#..#...#\n"
-            "#.....#....#\n"
-            "#.....##...#\n"
-            ".#..#..#..##\n"
-            ".####..###.#\n")
-      << "the second line, as the platform draws it";
+            ".........#..\n"
+            ".........#..\n"
+            ".###..####..\n"
+            "#....#...#..\n"
+            "#....#...#..\n"
+            "#....#...#..\n"
+            "#....#...#..\n"
+            ".###..####..\n")
+      << "the second line, as the platform draws it: c measures 6 but moves the pen by 5";
 }
 
 TEST_F(GuiFontText, CenteredSingleLineSitsInTheMiddle) {
@@ -187,14 +208,14 @@ TEST_F(GuiFontText, CenteredSingleLineSitsInTheMiddle) {
   const RECT ink = canvas_.InkBounds();
   EXPECT_EQ(ink.left, 18);
   EXPECT_EQ(ink.top, 9);
-  EXPECT_EQ(ink.right, 39);
+  EXPECT_EQ(ink.right, 41);
   EXPECT_EQ(ink.bottom, 20);
 }
 
 TEST_F(GuiFontText, RightAlignmentEndsAtTheRightEdge) {
   RECT r{0, 0, 100, 20};
   DrawText(dc(), kButtonText, &r, DT_RIGHT | DT_SINGLELINE);
-  EXPECT_EQ(canvas_.InkBounds().right, 100);
+  EXPECT_EQ(canvas_.InkBounds().right, 99) << "化 leaves its last column empty";
   EXPECT_GE(canvas_.InkBounds().left, 100 - 48);
 }
 
@@ -233,7 +254,7 @@ TEST_F(GuiFontText, TextIsClippedToItsRectangleUnlessNoClip) {
   RECT ink = canvas_.InkBounds();
   EXPECT_EQ(ink.top, 6);
   EXPECT_EQ(ink.bottom, 10);
-  EXPECT_EQ(ink.right, 12);
+  EXPECT_EQ(ink.right, 11) << "W leaves its last column empty";
 
   Canvas free(60, 30);
   SelectObject(free.dc(), GetStockObject(DEFAULT_GUI_FONT));

@@ -29,7 +29,8 @@ HICON LoadProgramIcon(int size, UINT flags = 0) {
       LoadImageA(GetModuleHandleA(nullptr), "DEFAULT_ICON", IMAGE_ICON, size, size, flags));
 }
 
-TEST(Icons, TheSmallIconIsTheLargeOneShrunkByAveraging) {
+// As the platform makes it: each pixel the bitwise AND of a 2 x 2 block.
+TEST(Icons, TheSmallIconIsTheLargeOneShrunkByAndingEachBlock) {
   Session s;
   HICON big = LoadProgramIcon(32);
   HICON small = LoadProgramIcon(16);
@@ -42,12 +43,7 @@ TEST(Icons, TheSmallIconIsTheLargeOneShrunkByAveraging) {
     for (int x = 0; x < 16; ++x) {
       const COLORREF quad[] = {b[(2 * y) * 32 + 2 * x], b[(2 * y) * 32 + 2 * x + 1],
                                b[(2 * y + 1) * 32 + 2 * x], b[(2 * y + 1) * 32 + 2 * x + 1]};
-      for (int shift : {0, 8, 16}) {
-        int sum = 0;
-        for (COLORREF c : quad) sum += (c >> shift) & 0xFF;
-        EXPECT_NEAR(static_cast<int>((sm[y * 16 + x] >> shift) & 0xFF), sum / 4, 1)
-            << "at " << x << "," << y;
-      }
+      EXPECT_EQ(sm[y * 16 + x], quad[0] & quad[1] & quad[2] & quad[3]) << "at " << x << "," << y;
       nonWhite += sm[y * 16 + x] != RGB(255, 255, 255);
     }
   }

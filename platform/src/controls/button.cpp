@@ -46,6 +46,30 @@ bool IsAutoCheckBox(HWND button) {
 
 void Repaint(HWND button) { InvalidateRect(button, nullptr, TRUE); }
 
+// A change of focus is painted at once, whole, without waiting for WM_PAINT
+// (and without taking a pending one away), so that the state changes that
+// follow in the same press draw over it.
+void PaintNow(HWND button, const ButtonState& state) {
+  if (!IsWindowVisible(button)) return;
+  if (HDC dc = GetDC(button)) {
+    PaintButton(button, dc, state);
+    ReleaseDC(button, dc);
+  }
+}
+
+// Push buttons repaint whole on a change of state; check boxes repaint their
+// mark box only (see PaintCheckState).
+void RepaintState(HWND button, const ButtonState& state) {
+  if (KindOf(StyleOf(button)) != ButtonKind::Check || !IsWindowVisible(button)) {
+    Repaint(button);
+    return;
+  }
+  if (HDC dc = GetDC(button)) {
+    PaintCheckState(button, dc, state);
+    ReleaseDC(button, dc);
+  }
+}
+
 void Notify(HWND button, WORD code) {
   SendMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), code),
                reinterpret_cast<LPARAM>(button));
@@ -138,7 +162,7 @@ void OnKeyUp(HWND button, WPARAM key) {
 
 void OnSetFocus(HWND button, ButtonState& state) {
   state.focused = true;
-  Repaint(button);
+  PaintNow(button, state);
   if (StyleOf(button) & BS_NOTIFY) Notify(button, BN_SETFOCUS);
 }
 
@@ -146,7 +170,7 @@ void OnKillFocus(HWND button, ButtonState& state) {
   state.focused = false;
   if (StopTracking(button, state) && GetCapture() == button) ReleaseCapture();
   if (!IsWindow(button)) return;
-  Repaint(button);
+  PaintNow(button, state);
   if (StyleOf(button) & BS_NOTIFY) Notify(button, BN_KILLFOCUS);
 }
 
@@ -172,7 +196,7 @@ void OnSetCheck(HWND button, ButtonState& state, WPARAM check) {
   const UINT value = check != BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED;
   if (value == state.check) return;
   state.check = value;
-  Repaint(button);
+  RepaintState(button, state);
 }
 
 LRESULT OnGetState(const ButtonState& state) {
@@ -182,7 +206,7 @@ LRESULT OnGetState(const ButtonState& state) {
 void OnSetState(HWND button, ButtonState& state, WPARAM pushed) {
   if ((pushed != 0) == state.pushed) return;
   state.pushed = pushed != 0;
-  Repaint(button);
+  RepaintState(button, state);
 }
 
 void OnClick(HWND button) {

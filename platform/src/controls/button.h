@@ -22,4 +22,11 @@ struct ButtonState {
 // Paints the whole button; called between BeginPaint and EndPaint.
 void PaintButton(HWND button, HDC dc, const ButtonState& state);
 
+// A check box's paint when only its state changed, as the platform does it:
+// the mark box, then the focus rectangle inverted once more if it has the
+// focus, over whatever the text shows. So each press of Space, which changes
+// the pushed look three times, flips the focus dots, and a click that takes
+// the focus first leaves none.
+void PaintCheckState(HWND button, HDC dc, const ButtonState& state);
+
 }  // namespace lw

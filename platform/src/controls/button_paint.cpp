@@ -82,6 +82,15 @@ UINT TextFormat(DWORD style) {
   return format;
 }
 
+// A single-line push button without vertical alignment bits puts its text
+// where the platform does, measured for buttons 20 to 50 pixels high: half
+// the spare height, one less when that spare height leaves 2 over a
+// multiple of 4.
+int PlainPushTextOffset(int spare) {
+  const int half = spare >= 0 ? spare / 2 : -((1 - spare) / 2);
+  return ((spare % 4) + 4) % 4 == 2 ? half - 1 : half;
+}
+
 // Places the text inside `area` by the alignment bits; a button type that
 // gives no horizontal bits centres (push button) or left-aligns.
 RECT PlaceText(HDC dc, const std::string& text, DWORD style, const RECT& area) {
@@ -94,6 +103,8 @@ RECT PlaceText(HDC dc, const std::string& text, DWORD style, const RECT& area) {
   if (horizontal == BS_CENTER) x += (area.right - area.left - width) / 2;
   if (horizontal == BS_RIGHT) x = area.right - width;
   int y = area.top + (area.bottom - area.top - height) / 2;
+  if ((style & BS_VCENTER) == 0 && !(style & BS_MULTILINE) && KindOf(style) == ButtonKind::Push)
+    y = area.top + PlainPushTextOffset(area.bottom - area.top - height);
   if ((style & BS_VCENTER) == BS_TOP) y = area.top;
   if ((style & BS_VCENTER) == BS_BOTTOM) y = area.bottom - height;
   return RECT{x, y, x + width, y + height};
@@ -157,23 +168,36 @@ void PaintMarkBox(HWND button, HDC dc, const ButtonState& state, const RECT& box
                  GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
 }
 
-void PaintCheckBox(HWND button, HDC dc, DWORD style, const ButtonState& state, const RECT& client) {
-  FillRect(dc, &client, AskForColors(button, dc, WM_CTLCOLORSTATIC));
+// Where a check box puts its mark box, its text and its focus rectangle.
+struct CheckBoxLayout {
+  RECT box;
+  RECT text;
+  RECT focus;  // empty without text
+};
 
+CheckBoxLayout LayOutCheckBox(HDC dc, DWORD style, const std::string& text, const RECT& client) {
+  CheckBoxLayout layout{};
   int boxTop = (client.bottom - kMarkBoxSize) / 2;
   if ((style & BS_VCENTER) == BS_TOP) boxTop = 0;
   if ((style & BS_VCENTER) == BS_BOTTOM) boxTop = client.bottom - kMarkBoxSize;
-  PaintMarkBox(button, dc, state, RECT{0, boxTop, kMarkBoxSize, boxTop + kMarkBoxSize});
-
-  const std::string text = WindowText(button);
-  if (text.empty()) return;
+  layout.box = RECT{0, boxTop, kMarkBoxSize, boxTop + kMarkBoxSize};
+  if (text.empty()) return layout;
   const RECT area{kMarkBoxSize + kMarkBoxTextGap, 0, client.right, client.bottom};
-  const RECT place = PlaceText(dc, text, style, area);
-  DrawCaption(button, dc, text, place, TextFormat(style));
-  if (!state.focused) return;
-  RECT focus{place.left - 1, place.top, place.right + 1, place.bottom};
-  IntersectRect(&focus, &focus, &client);
-  DrawFocusRect(dc, &focus);
+  layout.text = PlaceText(dc, text, style, area);
+  layout.focus =
+      RECT{layout.text.left - 1, layout.text.top, layout.text.right + 1, layout.text.bottom};
+  IntersectRect(&layout.focus, &layout.focus, &client);
+  return layout;
+}
+
+void PaintCheckBox(HWND button, HDC dc, DWORD style, const ButtonState& state, const RECT& client) {
+  FillRect(dc, &client, AskForColors(button, dc, WM_CTLCOLORSTATIC));
+  const std::string text = WindowText(button);
+  const CheckBoxLayout layout = LayOutCheckBox(dc, style, text, client);
+  PaintMarkBox(button, dc, state, layout.box);
+  if (text.empty()) return;
+  DrawCaption(button, dc, text, layout.text, TextFormat(style));
+  if (state.focused) DrawFocusRect(dc, &layout.focus);
 }
 
 void PaintGroupBox(HWND button, HDC dc, DWORD style, const RECT& client) {
@@ -199,6 +223,17 @@ void PaintGroupBox(HWND button, HDC dc, DWORD style, const RECT& client) {
 }
 
 }  // namespace
+
+void PaintCheckState(HWND button, HDC dc, const ButtonState& state) {
+  RECT client;
+  GetClientRect(button, &client);
+  HGDIOBJ oldFont = SelectObject(dc, state.font ? state.font : GetStockObject(SYSTEM_FONT));
+  const DWORD style = static_cast<DWORD>(GetWindowLongA(button, GWL_STYLE));
+  const CheckBoxLayout layout = LayOutCheckBox(dc, style, WindowText(button), client);
+  PaintMarkBox(button, dc, state, layout.box);
+  if (state.focused && !IsRectEmpty(&layout.focus)) DrawFocusRect(dc, &layout.focus);
+  SelectObject(dc, oldFont);
+}
 
 void PaintButton(HWND button, HDC dc, const ButtonState& state) {
   RECT client;

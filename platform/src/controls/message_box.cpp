@@ -10,6 +10,7 @@
 // box takes the activation from it.
 #include "controls/message_box.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -44,27 +45,38 @@ std::vector<HWND> DisableForModality(HWND owner, UINT type) {
   return disabled;
 }
 
+void FocusNextButton(const MessageBoxState& state, bool backwards) {
+  const auto& buttons = state.buttons;
+  const auto at = std::find(buttons.begin(), buttons.end(), GetFocus());
+  const size_t index = at == buttons.end() ? 0 : static_cast<size_t>(at - buttons.begin());
+  const size_t count = buttons.size();
+  SetFocus(buttons[(index + (backwards ? count - 1 : 1)) % count]);
+}
+
 void EnableAgain(const std::vector<HWND>& windows) {
   for (HWND w : windows) {
     if (IsWindow(w)) EnableWindow(w, TRUE);
   }
 }
 
-// The box's keys, taken before dispatch as a dialog takes them: Enter is
-// OK, Escape is Cancel (which an MB_OK box answers with IDOK), and Tab stays
-// on the only tab stop, OK.
+// The box's keys, taken before dispatch as a dialog takes them: Enter
+// answers with the focused button, Escape is Cancel (which the box answers
+// as its button set allows), and Tab and Shift+Tab move the focus round the
+// buttons.
 bool PreTranslateKey(HWND box, const MessageBoxState& state, const MSG& msg) {
   if (msg.message != WM_KEYDOWN || (msg.hwnd != box && !IsChild(box, msg.hwnd))) return false;
   switch (msg.wParam) {
-    case VK_RETURN:
-      SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(state.okButton));
+    case VK_RETURN: {
+      HWND focus = GetFocus();
+      const int id = IsChild(box, focus) ? GetDlgCtrlID(focus) : GetDlgCtrlID(state.defaultButton);
+      SendMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(focus));
       return true;
+    }
     case VK_ESCAPE:
       SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
       return true;
     case VK_TAB:
-      SetFocus(state.okButton);
+      FocusNextButton(state, GetKeyState(VK_SHIFT) < 0);
       return true;
   }
   return false;
@@ -100,11 +112,11 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     return 0;
   }
   ShowWindow(box, SW_SHOW);
-  SetFocus(state.okButton);
+  SetFocus(state.defaultButton);
   const std::optional<int> quit = lw::RunModalLoop(box, state);
   lw::EnableAgain(disabled);
   if (IsWindow(box)) DestroyWindow(box);
   if (previousActive && IsWindow(previousActive)) SetActiveWindow(previousActive);
   if (quit) PostQuitMessage(*quit);
-  return IDOK;  // an MB_OK box has no other answer
+  return state.result ? state.result : state.escapeAnswer;
 }

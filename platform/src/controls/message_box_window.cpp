@@ -1,21 +1,25 @@
 // The message box window: class "#32770" like the platform's boxes, a
-// "Static" child with the text (id 0xFFFF) and one "BUTTON" child, OK.
+// "Static" child with the text (id 0xFFFF) and a "BUTTON" child for each
+// answer of the button set.
 //
-// Layout measured on the platform (client coordinates):
-//   text       at (12, 8), as wide as the client less 12 on each side;
-//              with an icon at (56, 8) and centred down beside the icon.
-//   icon       32 x 32 at (12, 8), centred down beside taller text.
-//   OK         56 x 28, 8 below the text or icon, centred across the whole
-//              window width (not the client), IDOK, BS_DEFPUSHBUTTON,
-//              WS_TABSTOP | WS_GROUP, text "确定" on a Chinese system.
-//   client     12 right of the text, at least 104 wide; 8 below OK.
+// Layout, measured on the platform with several texts, button sets, icons
+// and message fonts (client coordinates). `th` is the font's height and `bx`
+// its average width as dialogs measure it, (width of A-Z a-z / 26 + 1) / 2:
+//   margin     2 * bx at the left and the right (12 with the GUI font).
+//   text       at (margin, 8), wrapped at 44 * bx (264); the static spans
+//              the client less the margins. With an icon it starts a margin
+//              right of the icon and both are centred down on each other.
+//   icon       32 x 32 at (margin, 8).
+//   buttons    each max(4 * th, 2 * widest caption) wide and 2 * th high
+//              (64 x 32), a third of that width apart, 8 below the text or
+//              icon, the row centred across the whole window width (not
+//              the client); the default one BS_DEFPUSHBUTTON.
+//   client     wide enough for the text and the margins and for the row,
+//              with a gap on each side and one margin; 8 below the row.
 //   window     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS and the
 //              dialog bits 0x1C4; WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE |
 //              WS_EX_CONTROLPARENT; centred on the screen, whatever window
 //              is active.
-// A text of five CJK characters gives a 110 x 91 box at (457, 338) on a
-// 1024 x 768 screen with the platform's own font; our GUI font is taller,
-// so ours is taller.
 #include <algorithm>
 #include <string>
 
@@ -28,25 +32,58 @@ namespace {
 constexpr char kBoxClass[] = "#32770";
 constexpr char kTextClass[] = "Static";
 constexpr int kTextId = 0xFFFF;
-constexpr char kOkText[] = "\xC8\xB7\xB6\xA8";  // 确定
 
-constexpr int kSideMargin = 12;
 constexpr int kTopMargin = 8;
 constexpr int kGap = 8;
 constexpr int kBottomMargin = 8;
-constexpr int kButtonWidth = 56;
-constexpr int kButtonHeight = 28;
-constexpr int kMinClientWidth = 104;
+constexpr int kWrapWidthInBaseUnits = 44;
+constexpr int kIconSize = 32;
 constexpr DWORD kDialogStyleBits = 0x1C4;  // as the platform reports its boxes
 constexpr DWORD kSsNoPrefix = 0x80;
 constexpr UINT kTextFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS;
 
-MessageBoxState* StateOf(HWND box) {
-  return reinterpret_cast<MessageBoxState*>(GetWindowLongPtrA(box, GWLP_USERDATA));
+struct Answer {
+  int id;
+  const char* caption;  // the platform's own, on a Chinese system
+};
+
+constexpr Answer kOk{IDOK, "\xC8\xB7\xB6\xA8"};              // 确定
+constexpr Answer kCancel{IDCANCEL, "\xC8\xA1\xCF\xFB"};      // 取消
+constexpr Answer kAbort{IDABORT, "\xD6\xD0\xD6\xB9(&A)"};    // 中止(&A)
+constexpr Answer kRetry{IDRETRY, "\xD6\xD8\xCA\xD4(&R)"};    // 重试(&R)
+constexpr Answer kIgnore{IDIGNORE, "\xBA\xF6\xC2\xD4(&I)"};  // 忽略(&I)
+constexpr Answer kYes{IDYES, "\xCA\xC7(&Y)"};                // 是(&Y)
+constexpr Answer kNo{IDNO, "\xB7\xF1(&N)"};                  // 否(&N)
+
+// The buttons of each MB_TYPEMASK value, left to right; an unknown value
+// shows OK.
+std::vector<Answer> AnswersOf(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return {kOk, kCancel};
+    case MB_ABORTRETRYIGNORE:
+      return {kAbort, kRetry, kIgnore};
+    case MB_YESNOCANCEL:
+      return {kYes, kNo, kCancel};
+    case MB_YESNO:
+      return {kYes, kNo};
+    case MB_RETRYCANCEL:
+      return {kRetry, kCancel};
+  }
+  return {kOk};
 }
 
-void End(HWND box) {
-  if (MessageBoxState* state = StateOf(box)) state->done = true;
+// Escape and the close button answer Cancel where the set has it, OK for a
+// lone OK, and nothing otherwise.
+int EscapeAnswerOf(const std::vector<Answer>& answers) {
+  if (answers.size() == 1) return answers.front().id;
+  for (const Answer& a : answers)
+    if (a.id == IDCANCEL) return IDCANCEL;
+  return 0;
+}
+
+MessageBoxState* StateOf(HWND box) {
+  return reinterpret_cast<MessageBoxState*>(GetWindowLongPtrA(box, GWLP_USERDATA));
 }
 
 void OnPaint(HWND box) {
@@ -57,8 +94,15 @@ void OnPaint(HWND box) {
   EndPaint(box, &ps);
 }
 
-void FocusOk(HWND box) {
-  if (const MessageBoxState* state = StateOf(box)) SetFocus(state->okButton);
+void FocusDefault(HWND box) {
+  if (const MessageBoxState* state = StateOf(box)) SetFocus(state->defaultButton);
+}
+
+void Finish(HWND box, int id) {
+  MessageBoxState* state = StateOf(box);
+  if (!state || id == 0) return;
+  state->result = id;
+  state->done = true;
 }
 
 LRESULT CALLBACK BoxProc(HWND box, UINT msg, WPARAM wp, LPARAM lp) {
@@ -72,21 +116,24 @@ LRESULT CALLBACK BoxProc(HWND box, UINT msg, WPARAM wp, LPARAM lp) {
       OnPaint(box);
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wp) != WA_INACTIVE) FocusOk(box);
+      if (LOWORD(wp) != WA_INACTIVE) FocusDefault(box);
       return 0;
     case WM_SETFOCUS:
-      FocusOk(box);
+      FocusDefault(box);
       return 0;
-    // OK, Enter, Escape and the close button: an MB_OK box answers IDOK to
-    // all of them.
+    // A button's click answers its id; Escape (IDCANCEL) and the close
+    // button answer what the set allows.
     case WM_COMMAND:
-      if (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL) End(box);
+      if (const MessageBoxState* state = StateOf(box)) {
+        const bool escape = LOWORD(wp) == IDCANCEL && lp == 0;
+        Finish(box, escape ? state->escapeAnswer : LOWORD(wp));
+      }
       return 0;
     case WM_CLOSE:
-      End(box);
+      if (const MessageBoxState* state = StateOf(box)) Finish(box, state->escapeAnswer);
       return 0;
     case WM_DESTROY:
-      End(box);
+      if (MessageBoxState* state = StateOf(box)) state->done = true;
       SetWindowLongPtrA(box, GWLP_USERDATA, 0);
       return 0;
   }
@@ -136,25 +183,58 @@ HWND CreateChild(HWND box, const char* cls, const char* text, DWORD style, int i
   return child;
 }
 
-SIZE MeasureText(HWND textWindow, const char* text) {
-  HDC dc = GetDC(textWindow);
-  HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-  // The box never grows wider than three quarters of the screen.
-  RECT r{0, 0, GetSystemMetrics(SM_CXSCREEN) * 3 / 4, 0};
+// The font's measures that the layout is made of.
+struct FontUnits {
+  int height = 0;    // th
+  int baseUnit = 0;  // bx
+};
+
+FontUnits MeasureFont(HDC dc) {
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  SIZE alphabet{};
+  GetTextExtentPoint32A(dc, kAlphabet, sizeof kAlphabet - 1, &alphabet);
+  return FontUnits{metrics.tmHeight, (alphabet.cx / 26 + 1) / 2};
+}
+
+SIZE MeasureText(HDC dc, const char* text, int wrapWidth) {
+  RECT r{0, 0, wrapWidth, 0};
   DrawTextA(dc, text, -1, &r, kTextFormat | DT_CALCRECT);
-  SelectObject(dc, old);
-  ReleaseDC(textWindow, dc);
   return SIZE{r.right, r.bottom};
 }
 
-// Places the text, the icon and OK, then sizes the window around them and
-// centres it on the screen.
-void LayOut(HWND box, HWND textWindow, const SIZE& text, MessageBoxState* state) {
-  const int textLeft = kSideMargin + (state->errorIcon ? kErrorIconSize + kSideMargin : 0);
-  const int contentHeight = std::max<int>(text.cy, state->errorIcon ? kErrorIconSize : 0);
-  const int clientWidth = std::max<int>(textLeft + text.cx + kSideMargin, kMinClientWidth);
+SIZE ButtonSize(HDC dc, const FontUnits& units, const std::vector<HWND>& buttons) {
+  int widest = 0;
+  for (HWND button : buttons) {
+    RECT r{};
+    DrawTextA(dc, WindowText(button).c_str(), -1, &r, DT_SINGLELINE | DT_CALCRECT);
+    widest = std::max<int>(widest, r.right);
+  }
+  return SIZE{std::max(4 * units.height, 2 * widest), 2 * units.height};
+}
+
+// Places the text, the icon and the buttons, then sizes the window around
+// them and centres it on the screen.
+void LayOut(HWND box, HWND textWindow, const char* text, MessageBoxState* state) {
+  HDC dc = GetDC(box);
+  HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  const FontUnits units = MeasureFont(dc);
+  const SIZE textSize = MeasureText(dc, text, kWrapWidthInBaseUnits * units.baseUnit);
+  const SIZE button = ButtonSize(dc, units, state->buttons);
+  SelectObject(dc, old);
+  ReleaseDC(box, dc);
+
+  const int margin = 2 * units.baseUnit;
+  const int count = static_cast<int>(state->buttons.size());
+  const int spacing = button.cx / 3;
+  const int row = count * button.cx + (count - 1) * spacing;
+  const int textLeft = margin + (state->errorIcon ? kIconSize + margin : 0);
+  const int contentHeight = std::max<int>(textSize.cy, state->errorIcon ? kIconSize : 0);
+  const int clientWidth =
+      std::max<int>(textLeft + textSize.cx + margin, row + 2 * spacing + margin);
   const int buttonTop = kTopMargin + contentHeight + kGap;
-  const int clientHeight = buttonTop + kButtonHeight + kBottomMargin;
+  const int clientHeight = buttonTop + button.cy + kBottomMargin;
 
   RECT outer, client;
   GetWindowRect(box, &outer);
@@ -164,11 +244,32 @@ void LayOut(HWND box, HWND textWindow, const SIZE& text, MessageBoxState* state)
   MoveWindow(box, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
              (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, FALSE);
 
-  state->iconAt = POINT{kSideMargin, kTopMargin + (contentHeight - kErrorIconSize) / 2};
-  MoveWindow(textWindow, textLeft, kTopMargin + (contentHeight - text.cy) / 2,
-             clientWidth - textLeft - kSideMargin, text.cy, FALSE);
-  MoveWindow(state->okButton, (width - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight,
-             FALSE);
+  state->iconAt = POINT{margin, kTopMargin + (contentHeight - kIconSize) / 2};
+  MoveWindow(textWindow, textLeft, kTopMargin + (contentHeight - textSize.cy) / 2,
+             clientWidth - textLeft - margin, textSize.cy, FALSE);
+  int x = (width - row) / 2;
+  for (HWND b : state->buttons) {
+    MoveWindow(b, x, buttonTop, button.cx, button.cy, FALSE);
+    x += button.cx + spacing;
+  }
+}
+
+// The buttons of the set, the default one (MB_DEFBUTTON1 to 3) marked.
+bool CreateButtons(HWND box, UINT type, MessageBoxState* state) {
+  const std::vector<Answer> answers = AnswersOf(type);
+  const size_t defaultIndex = std::min<size_t>((type & MB_DEFMASK) >> 8, answers.size() - 1);
+  for (size_t i = 0; i < answers.size(); ++i) {
+    const bool isDefault = i == defaultIndex;
+    HWND button = CreateChild(
+        box, "BUTTON", answers[i].caption,
+        WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+        answers[i].id);
+    if (!button) return false;
+    state->buttons.push_back(button);
+    if (isDefault) state->defaultButton = button;
+  }
+  state->escapeAnswer = EscapeAnswerOf(answers);
+  return true;
 }
 
 }  // namespace
@@ -196,13 +297,11 @@ HWND CreateMessageBoxWindow(HWND owner, const char* text, const char* caption, U
       owner, nullptr, nullptr, state);
   if (!box) return nullptr;
   HWND textWindow = CreateChild(box, kTextClass, text, WS_GROUP | kSsNoPrefix, kTextId);
-  state->okButton =
-      CreateChild(box, "BUTTON", kOkText, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDOK);
-  if (!textWindow || !state->okButton) {
+  if (!textWindow || !CreateButtons(box, type, state)) {
     DestroyWindow(box);
     return nullptr;
   }
-  LayOut(box, textWindow, MeasureText(textWindow, text), state);
+  LayOut(box, textWindow, text, state);
   return box;
 }
 

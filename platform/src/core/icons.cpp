@@ -1,6 +1,6 @@
 // Icons and cursors from the program's resource table: .ico files parsed
 // here (uncompressed images of 1 to 32 bits), scaled to the size asked for
-// by averaging, and drawn with their mask.
+// as the platform scales them, and drawn with their mask.
 #include "core/icons.h"
 
 #include <strings.h>
@@ -103,7 +103,10 @@ std::unique_ptr<Icon> DecodeIco(const unsigned char* data, size_t size, int want
   return DecodeImage(data + offset, bytes);
 }
 
-// Shrinks or grows by averaging the source pixels each target pixel covers.
+// Scales the way the platform does when it makes a small icon from a large
+// image: a target pixel takes the bitwise AND of every source pixel that
+// falls on it (the AND of each 2 x 2 block for 32 to 16), and is opaque if
+// any of them is. Growing repeats pixels.
 std::unique_ptr<Icon> Scale(const Icon& src, int width, int height) {
   auto out = std::make_unique<Icon>();
   out->image.Resize(width, height);
@@ -114,21 +117,16 @@ std::unique_ptr<Icon> Scale(const Icon& src, int width, int height) {
     for (int x = 0; x < width; ++x) {
       const int x0 = x * sw / width, x1 = std::max(x0 + 1, (x + 1) * sw / width);
       const int y0 = y * sh / height, y1 = std::max(y0 + 1, (y + 1) * sh / height);
-      uint32_t r = 0, g = 0, b = 0, n = 0, total = 0;
+      uint32_t bits = 0xFFFFFF;
+      uint8_t opaque = 0;
       for (int sy = y0; sy < y1; ++sy) {
         for (int sx = x0; sx < x1; ++sx) {
-          ++total;
-          if (!src.opaque[static_cast<size_t>(sy) * sw + sx]) continue;
-          const uint32_t p = src.image.Row(sy)[sx];
-          r += p >> 16 & 0xFF;
-          g += p >> 8 & 0xFF;
-          b += p & 0xFF;
-          ++n;
+          bits &= src.image.Row(sy)[sx];
+          opaque |= src.opaque[static_cast<size_t>(sy) * sw + sx];
         }
       }
-      if (n * 2 < total || n == 0) continue;
-      out->image.Row(y)[x] = (r / n) << 16 | (g / n) << 8 | (b / n);
-      out->opaque[static_cast<size_t>(y) * width + x] = 1;
+      out->image.Row(y)[x] = bits;
+      out->opaque[static_cast<size_t>(y) * width + x] = opaque;
     }
   }
   return out;

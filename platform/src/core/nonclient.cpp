@@ -5,6 +5,7 @@
 
 #include "core/paint.h"
 #include "core/system.h"
+#include "gdi/coverage.h"
 
 namespace lw {
 namespace {
@@ -15,28 +16,53 @@ constexpr int kIconSize = 16;
 
 uint32_t SysPixel(int index) { return PixelFromColor(GetSysColor(index)); }
 
-uint32_t Blend(uint32_t a, uint32_t b, int num, int den) {
-  auto channel = [&](int shift) {
-    const int ca = (a >> shift) & 0xFF;
-    const int cb = (b >> shift) & 0xFF;
-    return static_cast<uint32_t>(ca + (cb - ca) * num / den) << shift;
-  };
-  return channel(16) | channel(8) | channel(0);
-}
-
 void FillSys(HDC dc, RECT r, int index) { FillRect(dc, &r, GetSysColorBrush(index)); }
 
-void DrawGradient(DeviceContext& dc, const RECT& r, uint32_t left, uint32_t right) {
-  const int width = std::max<int>(1, r.right - r.left - 1);
-  for (int x = r.left; x < r.right; ++x)
-    FillDeviceRect(dc, RECT{x, r.top, x + 1, r.bottom}, Blend(left, right, x - r.left, width));
+// The platform's caption gradient, as measured: the start colour over the
+// first 16 pixels of the bar (the width of the small icon), then a straight
+// ramp that reaches the end colour where the caption buttons begin, and the
+// end colour behind them. A caption without buttons starts the ramp at its
+// left end and ends it one button width short of its right end.
+void DrawGradient(DeviceContext& dc, const RECT& bar, int rampLeft, int rampRight, uint32_t start,
+                  uint32_t end) {
+  const int span = std::max(1, rampRight - rampLeft);
+  for (int x = bar.left; x < bar.right; ++x) {
+    const int t = std::clamp(x - rampLeft, 0, span);
+    uint32_t pixel = 0;
+    for (int shift : {16, 8, 0}) {
+      const int from = (start >> shift) & 0xFF, to = (end >> shift) & 0xFF;
+      pixel |= static_cast<uint32_t>((from * (span - t) + to * t) / span) << shift;
+    }
+    FillDeviceRect(dc, RECT{x, bar.top, x + 1, bar.bottom}, pixel);
+  }
 }
 
-// The classic close glyph: two diagonals two pixels thick, 8 by 7.
-void DrawCloseGlyph(DeviceContext& dc, int x, int y, uint32_t pixel) {
-  for (int i = 0; i < 7; ++i) {
-    FillDeviceRect(dc, RECT{x + i, y + i, x + i + 2, y + i + 1}, pixel);
-    FillDeviceRect(dc, RECT{x + 6 - i, y + i, x + 8 - i, y + i + 1}, pixel);
+// The close glyph as the platform draws it from its symbol font: a 6 x 6
+// cross of one-pixel strokes with anti-aliased ends, in coverage levels
+// (gdi/coverage.h; '#' full, 'o' 14, '+' 10), 8 x 8 from (4, 3) of the
+// button.
+constexpr const char* kCloseGlyph[] = {
+    "o+....+o", "+#+..+#+", ".+#++#+.", "..+##+..", "..+##+..", ".+#++#+.", "+#+..+#+", "o+....+o",
+};
+
+int GlyphLevel(char c) {
+  switch (c) {
+    case '#':
+      return kFullCoverage;
+    case 'o':
+      return 14;
+    case '+':
+      return 10;
+  }
+  return 0;
+}
+
+void DrawCloseGlyph(DeviceContext& dc, int x, int y, uint32_t ink) {
+  for (int row = 0; row < 8; ++row) {
+    for (int col = 0; col < 8; ++col) {
+      if (const int level = GlyphLevel(kCloseGlyph[row][col]))
+        PutCoverage(dc, x + col, y + row, ink, level);
+    }
   }
 }
 
@@ -46,21 +72,32 @@ void DrawCloseButton(HDC dc, RECT r, bool pushed) {
   DrawCloseGlyph(*ToDC(dc), r.left + 4 + shift, r.top + 3 + shift, SysPixel(COLOR_BTNTEXT));
 }
 
+// A dialog frame (WS_EX_DLGMODALFRAME) shows no icon, and the title then
+// starts 2 pixels into the bar.
+bool ShowsIcon(const Window* w) {
+  return (w->style & WS_SYSMENU) && !(w->exStyle & WS_EX_DLGMODALFRAME);
+}
+
 void DrawCaption(Window* w, HDC dc) {
   const bool active = w->captionActive;
   const RECT cap = CaptionRect(w);
-  DrawGradient(*ToDC(dc), cap, SysPixel(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION),
+  const bool buttons = (w->style & WS_SYSMENU) != 0;
+  const RECT close = CloseButtonRect(w);
+  DrawGradient(*ToDC(dc), cap, buttons ? cap.left + kIconSize : cap.left,
+               buttons ? close.left : cap.right - GetSystemMetrics(SM_CXSIZE),
+               SysPixel(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION),
                SysPixel(active ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION));
   FillSys(dc, RECT{cap.left, cap.bottom, cap.right, cap.bottom + 1}, COLOR_BTNFACE);
 
   RECT text = cap;
   text.left += 2;
-  if (w->style & WS_SYSMENU) {
+  if (ShowsIcon(w)) {
     HICON icon = w->smallIcon ? w->smallIcon : w->bigIcon ? w->bigIcon : w->cls->icon;
     const RECT ir = CaptionIconRect(w);
     if (icon) DrawIconEx(dc, ir.left, ir.top, icon, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
     text.left = ir.right + 2;
-    const RECT close = CloseButtonRect(w);
+  }
+  if (buttons) {
     DrawCloseButton(dc, close, w->closePushed);
     text.right = close.left - 2;
   }

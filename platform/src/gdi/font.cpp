@@ -1,9 +1,17 @@
-// Fonts: WenQuanYi Zen Hei, found through fontconfig. It is the face the
-// platform shows for the default GUI font on a Simplified Chinese system
-// without the system's own fonts, and its embedded bitmap strikes give the
-// crisp, unsmoothed 12-pixel look of classic dialogs. Glyphs are taken
-// monochrome (embedded bitmaps where the face has them, hinted outlines
-// otherwise); a bold font is the same face emboldened.
+// Fonts: one face, found through fontconfig. The family is kFaceFamily
+// below, the only place that names it; scripts/deps.sh installs it and the
+// fidelity suite gives the platform's prefix the same face.
+//
+// WenQuanYi Zen Hei Sharp: its embedded 12-pixel strikes are whole (every
+// stroke of every character the program shows), and its gasp table asks for
+// no smoothing below 17 pixels, so the platform draws those same bitmaps.
+// Regular glyphs are taken from the strikes (hinted outlines at sizes
+// without one). As on the platform, text is measured by the hinted
+// outline's advance but drawn with the strike's, which differ for some Latin
+// letters (Y is 7 wide to measure and moves the pen by 8). A bold font is drawn the way the
+// platform draws a weight the face does not have: the outline, unhinted, widened by a 24th of the
+// pixel size on every side and anti-aliased in 17 levels; the pen then
+// moves by the regular advance plus that widening.
 #include "gdi/font.h"
 
 #include <fcntl.h>
@@ -11,9 +19,11 @@
 #include <ft2build.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "gdi/coverage.h"
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_SIZES_H
-#include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <map>
@@ -25,7 +35,7 @@
 namespace lw {
 namespace {
 
-constexpr const char* kFacePattern = "WenQuanYi Zen Hei:lang=zh-cn";
+constexpr const char* kFaceFamily = "WenQuanYi Zen Hei Sharp";
 
 struct FaceFile {
   std::string path;
@@ -35,7 +45,7 @@ struct FaceFile {
 FaceFile FindFaceFile() {
   FaceFile file;
   if (!FcInit()) return file;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFacePattern));
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFaceFamily));
   if (!pattern) return file;
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
@@ -156,17 +166,23 @@ class SizedFace {
 
   Glyph Render(char32_t codePoint) const {
     Glyph glyph;
-    glyph.advance = metrics_.aveCharWidth;
-    if (!face_ || FT_Activate_Size(size_) != 0 ||
-        FT_Load_Char(face_, codePoint, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) {
-      return glyph;
-    }
+    glyph.advance = glyph.drawAdvance = metrics_.aveCharWidth;
+    if (!face_ || FT_Activate_Size(size_) != 0) return glyph;
+    return bold_ ? RenderBold(codePoint) : RenderRegular(codePoint);
+  }
+
+  Glyph RenderRegular(char32_t codePoint) const {
+    Glyph glyph;
+    glyph.advance = glyph.drawAdvance = metrics_.aveCharWidth;
+    if (FT_Load_Char(face_, codePoint, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return glyph;
+    const FT_Pos advance = face_->glyph->advance.x;
+    if (FT_Load_Char(face_, codePoint, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return glyph;
     FT_GlyphSlot slot = face_->glyph;
-    if (bold_) FT_GlyphSlot_Embolden(slot);
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) {
       return glyph;
     }
-    glyph.advance = Round26(slot->advance.x);
+    glyph.advance = Round26(advance);
+    glyph.drawAdvance = Round26(slot->advance.x);
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
     glyph.width = static_cast<int>(slot->bitmap.width);
@@ -175,9 +191,50 @@ class SizedFace {
     for (int y = 0; y < glyph.height; ++y) {
       const unsigned char* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
       for (int x = 0; x < glyph.width; ++x) {
-        glyph.mask[static_cast<size_t>(y) * glyph.width + x] = IsSet(slot->bitmap, row, x);
+        glyph.mask[static_cast<size_t>(y) * glyph.width + x] =
+            IsSet(slot->bitmap, row, x) ? kFullCoverage : 0;
       }
     }
+    return glyph;
+  }
+
+  Glyph RenderBold(char32_t codePoint) const {
+    Glyph glyph;
+    glyph.advance = glyph.drawAdvance = metrics_.aveCharWidth;
+    if (FT_Load_Char(face_, codePoint, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+      return glyph;
+    }
+    FT_Outline* outline = &face_->glyph->outline;
+    const FT_Pos widening = pixelHeight_ * 64 / 24;
+    FT_Outline_Embolden(outline, widening);
+    FT_BBox box;
+    FT_Outline_Get_CBox(outline, &box);
+    const int left = static_cast<int>(box.xMin >> 6),
+              right = static_cast<int>((box.xMax + 63) >> 6);
+    const int bottom = static_cast<int>(box.yMin >> 6),
+              top = static_cast<int>((box.yMax + 63) >> 6);
+    glyph.advance = glyph.drawAdvance = Round26(face_->glyph->advance.x + widening);
+    glyph.left = left;
+    glyph.top = top;
+    glyph.width = right - left;
+    glyph.height = top - bottom;
+    std::vector<unsigned char> grey(static_cast<size_t>(glyph.width) * glyph.height);
+    FT_Bitmap bitmap{};
+    bitmap.width = static_cast<unsigned>(glyph.width);
+    bitmap.rows = static_cast<unsigned>(glyph.height);
+    bitmap.pitch = glyph.width;
+    bitmap.buffer = grey.data();
+    bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+    bitmap.num_grays = 256;
+    FT_Outline_Translate(outline, -left * 64, -bottom * 64);
+    if (grey.empty() || FT_Outline_Get_Bitmap(face_->glyph->library, outline, &bitmap) != 0) {
+      glyph.width = glyph.height = 0;
+      return glyph;
+    }
+    glyph.mask.resize(grey.size());
+    for (size_t i = 0; i < grey.size(); ++i)
+      glyph.mask[i] = static_cast<uint8_t>(grey[i] * (kFullCoverage + 1) / 256);
     return glyph;
   }
 

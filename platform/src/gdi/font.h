@@ -8,14 +8,16 @@
 
 namespace lw {
 
-// A rendered glyph: a 1-bit-per-pixel mask (one byte per pixel, 0 or 1),
-// placed relative to the pen position on the baseline.
+// A rendered glyph: its coverage, one byte per pixel from 0 to
+// kFullCoverage (gdi/coverage.h), placed relative to the pen position on
+// the baseline.
 struct Glyph {
   int left = 0;  // pixels right of the pen position
   int top = 0;   // pixels above the baseline
   int width = 0;
   int height = 0;
-  int advance = 0;
+  int advance = 0;      // what measuring counts
+  int drawAdvance = 0;  // how far drawing moves the pen: for a strike, the strike's
   std::vector<uint8_t> mask;
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "gdi/coverage.h"
 #include "gdi/raster.h"
 
 namespace lw {
@@ -34,17 +35,18 @@ void DrawRun(DeviceContext& dc, const Font& font, int x, int y, const TextRun& r
   const int baseline = y + metrics.ascent;
   int pen = x;
   for (size_t i = 0; i < run.chars.size(); ++i) {
-    if (run.chars[i].code != U'\t') {
+    if (run.chars[i].code == U'\t') {
+      pen += run.advances[i];
+    } else {
       const Glyph& glyph = GlyphOf(font, run.chars[i].code);
       for (int gy = 0; gy < glyph.height; ++gy) {
         for (int gx = 0; gx < glyph.width; ++gx) {
-          if (glyph.mask[static_cast<size_t>(gy) * glyph.width + gx]) {
-            PutPixel(dc, pen + glyph.left + gx, baseline - glyph.top + gy, ink);
-          }
+          const int level = glyph.mask[static_cast<size_t>(gy) * glyph.width + gx];
+          if (level) PutCoverage(dc, pen + glyph.left + gx, baseline - glyph.top + gy, ink, level);
         }
       }
+      pen += glyph.drawAdvance;
     }
-    pen += run.advances[i];
   }
 }
 

@@ -1,0 +1,344 @@
+#!/usr/bin/env python3
+"""Pixel fidelity: the product under wine32 and the native program on our layer, side by side.
+
+Both are driven through the same states with the same real input; after each state the whole
+1024x768 screen of each is captured and compared with zero tolerance, except inside the regions
+that departures.txt lists, each with the reason the layer departs and the most pixels it may
+differ there. The wine prefix is set up like the layer: its classic colours, the layer's face for
+the default GUI font, and the platform's symbol font for the caption buttons.
+
+Prints `PASS state` or `FAIL state: why` per state and a closing `N passed, M failed` line; the
+pictures of every state (platform, layer, differences in red) go to build/fidelity/, with
+side-by-side.png: the main window with its box open, the platform's left and the layer's right
+(docs/platform-and-layer.png is a copy).
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parents[1]
+sys.path.insert(0, str(ROOT / "tests" / "conformance"))
+
+from harness import Failure, Prefix, Product, Screen, Session, pe_machine, wine_loader  # noqa: E402
+from run import build_state_reader  # noqa: E402  the conformance runner's
+
+WORK = ROOT / "build" / "fidelity"
+SCREEN = (1024, 768)
+LOCALE = "zh_CN.UTF-8"
+SETTLE_TRIES = 40
+SETTLE_INTERVAL = 0.15
+
+# The layer's system colours (platform/src/core/system.cpp), as the registry names them.
+CLASSIC_COLOURS = {
+    "Scrollbar": "192 192 192", "Background": "0 128 128", "ActiveTitle": "0 0 128",
+    "InactiveTitle": "128 128 128", "Menu": "192 192 192", "Window": "255 255 255",
+    "WindowFrame": "0 0 0", "MenuText": "0 0 0", "WindowText": "0 0 0",
+    "TitleText": "255 255 255", "ActiveBorder": "192 192 192", "InactiveBorder": "192 192 192",
+    "AppWorkSpace": "128 128 128", "Hilight": "0 0 128", "HilightText": "255 255 255",
+    "ButtonFace": "192 192 192", "ButtonShadow": "128 128 128", "GrayText": "128 128 128",
+    "ButtonText": "0 0 0", "InactiveTitleText": "192 192 192", "ButtonHilight": "255 255 255",
+    "ButtonDkShadow": "0 0 0", "ButtonLight": "223 223 223", "InfoText": "0 0 0",
+    "InfoWindow": "255 255 225", "ButtonAlternateFace": "180 180 180",
+    "HotTrackingColor": "0 0 255", "GradientActiveTitle": "16 132 208",
+    "GradientInactiveTitle": "192 192 192", "MenuHilight": "0 0 128", "MenuBar": "192 192 192",
+}
+SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")  # Debian's fonts-wine
+# The X root shows black where the layer's headless screen shows its desktop colour.
+DESKTOP = (bytes([0, 0, 0]), bytes([0, 128, 128]))
+
+# A point on the centred main window's caption, clear of its icon and close button.
+CAPTION = ((SCREEN[0] - 506) // 2 + 120, (SCREEN[1] - 479) // 2 + 11)
+
+# The chain of states: a name, what a person does to reach it from the one before (keys by the
+# layer's script names, or a click at a screen point), and what the state reader then says on the
+# platform's side.
+STATES = [
+    ("start", [], lambda s: s.get("focus") == "110"),
+    ("check-box-checked", ["SPACE"], lambda s: s.numbers("checks") == (1, 0, 0, 0)),
+    ("focus-on-button", ["TAB", "TAB", "TAB", "TAB"], lambda s: s.get("focus") == "150"),
+    ("box-open", ["SPACE"], lambda s: s.get("box") == "open"),
+    # Wine without a window manager leaves no window active when the box closes, where the
+    # platform activates the main window again: a person clicks its caption, on both sides.
+    ("box-closed", ["RETURN", CAPTION],
+     lambda s: s.get("box") == "none" and s.get("active") == "main" and s.get("focus") == "150"),
+    ("system-menu-open", ["ALT+SPACE"], None),
+]
+XDOTOOL_KEYS = {"SPACE": "space", "TAB": "Tab", "RETURN": "Return", "ESCAPE": "Escape",
+                "ALT+SPACE": "alt+space"}
+
+
+def layer_command(step):
+    return f"click {step[0]} {step[1]}" if isinstance(step, tuple) else f"key {step}"
+
+
+def platform_step(session, step):
+    if isinstance(step, tuple):
+        session.click(*step)
+    else:
+        session.xdotool("key", XDOTOOL_KEYS[step])
+
+
+def face_family():
+    """The layer's face, named once in platform/src/gdi/font.cpp."""
+    source = (ROOT / "platform" / "src" / "gdi" / "font.cpp").read_text()
+    found = re.search(r'kFaceFamily = "([^"]+)"', source)
+    if not found:
+        raise RuntimeError("kFaceFamily not found in platform/src/gdi/font.cpp")
+    return found.group(1)
+
+
+def configure_prefix(prefix, screen):
+    """Gives the prefix the layer's colours and face, and the symbol font the caption uses."""
+    lines = ["REGEDIT4", "", r"[HKEY_CURRENT_USER\Control Panel\Colors]"]
+    lines += [f'"{name}"="{value}"' for name, value in CLASSIC_COLOURS.items()]
+    # The default GUI font resolves to SimSun on a Chinese system; replace it by the layer's face.
+    lines += ["", r"[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]",
+              f'"SimSun"="{face_family()}"', ""]
+    reg = prefix.path / "like-the-layer.reg"
+    reg.write_text("\r\n".join(lines), encoding="utf-8")
+    env = prefix.environment(screen, LOCALE)
+    subprocess.run([wine_loader(), "regedit", "/S", str(reg)], env=env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shutil.copy2(SYMBOL_FONT, prefix.drive_c() / "windows" / "Fonts" / SYMBOL_FONT.name)
+
+
+# ---- Pictures -----------------------------------------------------------------------------------
+
+class Picture:
+    """An RGB picture as rows of bytes."""
+
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self.pixels = width, height, pixels
+
+    @staticmethod
+    def read(source, env=None):
+        """From a PNG file, or from the X screen when `source` is None."""
+        command = (["import", "-window", "root", "-depth", "8", "ppm:-"] if source is None
+                   else ["convert", str(source), "-depth", "8", "ppm:-"])
+        data = subprocess.run(command, env=env, check=True, stdout=subprocess.PIPE).stdout
+        magic, size, depth, pixels = data.split(b"\n", 3)
+        width, height = map(int, size.split())
+        return Picture(width, height, pixels)
+
+    def row(self, y):
+        return self.pixels[y * self.width * 3:(y + 1) * self.width * 3]
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return self.pixels[offset:offset + 3]
+
+    def save(self, path):
+        with tempfile.NamedTemporaryFile(suffix=".ppm") as raw:
+            raw.write(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.pixels)
+            raw.flush()
+            subprocess.run(["convert", raw.name, str(path)], check=True)
+
+
+def differences(platform, layer):
+    """The points where the two pictures differ; the desktop counts as the same on both."""
+    points = []
+    for y in range(platform.height):
+        a, b = platform.row(y), layer.row(y)
+        if a == b:
+            continue
+        for x in range(platform.width):
+            pa, pb = a[x * 3:x * 3 + 3], b[x * 3:x * 3 + 3]
+            if pa != pb and (pa, pb) != DESKTOP:
+                points.append((x, y))
+    return points
+
+
+def difference_picture(platform, points):
+    """The platform's picture, faded, with the differing points in red."""
+    faded = bytearray(b // 2 + 128 for b in platform.pixels)
+    for x, y in points:
+        offset = (y * platform.width + x) * 3
+        faded[offset:offset + 3] = b"\xff\x00\x00"
+    return Picture(platform.width, platform.height, bytes(faded))
+
+
+# ---- Departures -----------------------------------------------------------------------------------
+
+class Departure:
+    def __init__(self, state, rect, most, reason):
+        self.state, self.rect, self.most, self.reason = state, rect, most, reason
+
+    def holds(self, point):
+        x, y = point
+        left, top, width, height = self.rect
+        return left <= x < left + width and top <= y < top + height
+
+
+def read_departures(path):
+    """Lines `STATE X Y W H MOST reason...`; '#' starts a comment; STATE may be '*'."""
+    departures = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split(None, 6)
+        if len(fields) < 7:
+            raise ValueError(f"{path.name}:{number}: want STATE X Y W H MOST REASON")
+        state, numbers, reason = fields[0], [int(n) for n in fields[1:6]], fields[6]
+        departures.append(Departure(state, tuple(numbers[:4]), numbers[4], reason))
+    return departures
+
+
+def judge(state, points, departures):
+    """None when the state passes, else why not."""
+    listed = [d for d in departures if d.state in (state, "*")]
+    counts = {id(d): 0 for d in listed}
+    unlisted = []
+    for point in points:
+        home = next((d for d in listed if d.holds(point)), None)
+        if home is None:
+            unlisted.append(point)
+        else:
+            counts[id(home)] += 1
+    problems = []
+    if unlisted:
+        xs, ys = [p[0] for p in unlisted], [p[1] for p in unlisted]
+        problems.append(f"{len(unlisted)} pixels differ outside the listed departures, within "
+                        f"({min(xs)}, {min(ys)})-({max(xs)}, {max(ys)})")
+    for d in listed:
+        if counts[id(d)] > d.most:
+            problems.append(f"{counts[id(d)]} pixels differ in the departure at {d.rect}, "
+                            f"which allows {d.most}")
+    for d in listed:
+        print(f"     departure {d.rect}: {counts[id(d)]} of at most {d.most} pixels: {d.reason}")
+    return "; ".join(problems) or None
+
+
+# ---- The two sides -----------------------------------------------------------------------------
+
+def layer_pictures(native, shots):
+    """Runs the native program headless through the chain; returns one picture per state."""
+    for name, _, _ in STATES:
+        (shots / (name + ".layer.png")).unlink(missing_ok=True)  # a picture from an earlier run
+    commands = []
+    for name, steps, _ in STATES:
+        commands += [layer_command(step) for step in steps]
+        commands.append(f"shot {shots / (name + '.layer.png')}")
+    commands += ["key ESCAPE", "key ESCAPE"]
+    env = dict(os.environ, LW_SCREEN=f"{SCREEN[0]}x{SCREEN[1]}", LW_SCRIPT=";".join(commands))
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    subprocess.run([str(native)], env=env, cwd=shots, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=60)
+    pictures = {}
+    for name, _, _ in STATES:
+        path = shots / (name + ".layer.png")
+        pictures[name] = Picture.read(path) if path.exists() else None
+    return pictures
+
+
+def settled_screen(env):
+    """The screen once two captures in a row agree: the program has painted what it will."""
+    last = Picture.read(None, env)
+    for _ in range(SETTLE_TRIES):
+        time.sleep(SETTLE_INTERVAL)
+        now = Picture.read(None, env)
+        if now.pixels == last.pixels:
+            return now
+        last = now
+    return last
+
+
+def platform_pictures(session, exe):
+    """Runs the product under wine through the chain; returns one picture per state."""
+    pictures = {}
+    try:
+        with session.running(exe):
+            for name, steps, reached in STATES:
+                for step in steps:
+                    platform_step(session, step)
+                if reached:
+                    session.wait_for(name, reached)
+                else:
+                    time.sleep(1)  # nothing to ask the state reader: give the platform time
+                pictures[name] = settled_screen(session.env)
+    except Failure as failure:
+        print(f"the platform's chain stopped: {failure}", flush=True)
+    return pictures
+
+
+def side_by_side(state, rect, path):
+    """The platform's and the layer's picture of one state, cut to `rect`, next to each other."""
+    left, top, width, height = rect
+    crop = f"{width}x{height}+{left}+{top}"
+    subprocess.run(["convert", "(", str(WORK / f"{state}.platform.png"), "-crop", crop, "+repage",
+                    ")", "(", str(WORK / f"{state}.layer.png"), "-crop", crop, "+repage", ")",
+                    "-background", "white", "-splice", "8x0", "+append", "-chop", "8x0",
+                    str(path)], check=True)
+
+
+# ---- The run ------------------------------------------------------------------------------------
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--exe", type=Path, default=ROOT / "build" / "win32" / "lanxiu.exe",
+                        help="the product (default: the win32 build)")
+    parser.add_argument("--native", type=Path, default=ROOT / "build" / "native" / "lanxiu",
+                        help="the native program (default: the native build)")
+    parser.add_argument("--departures", type=Path, default=HERE / "departures.txt")
+    args = parser.parse_args()
+
+    started = time.monotonic()
+    WORK.mkdir(parents=True, exist_ok=True)
+    departures = read_departures(args.departures)
+    layer = layer_pictures(args.native.resolve(), WORK)
+
+    screen = Screen(*SCREEN)
+    prefix = Prefix(WORK / "wineprefix")
+    try:
+        prefix.create(screen, LOCALE)  # a Chinese system's fonts and metrics
+        configure_prefix(prefix, screen)
+        prefix.stop_wine(screen)  # the next start reads the settings afresh
+        shutil.copy2(args.exe, prefix.drive_c() / "lanxiu.exe")
+        product = Product(prefix, args.exe, build_state_reader(pe_machine(args.exe)))
+        session = Session(product, screen, LOCALE)
+        try:
+            platform = platform_pictures(session, r"C:\lanxiu.exe")
+        finally:
+            session.close()
+    finally:
+        prefix.stop_wine(screen)
+        screen.stop()
+
+    passed = failed = 0
+    for name, _, _ in STATES:
+        missing = [side for side, pictures in (("layer", layer), ("platform", platform))
+                   if pictures.get(name) is None]
+        if missing:
+            print(f"FAIL {name}: the {' and '.join(missing)} picture is missing", flush=True)
+            failed += 1
+            continue
+        points = differences(platform[name], layer[name])
+        platform[name].save(WORK / f"{name}.platform.png")
+        difference_picture(platform[name], points).save(WORK / f"{name}.diff.png")
+        why = judge(name, points, departures)
+        if why:
+            print(f"FAIL {name}: {why}", flush=True)
+            failed += 1
+        else:
+            where = ", all in listed departures" if points else ""
+            print(f"PASS {name} ({len(points)} pixels differ{where})", flush=True)
+            passed += 1
+    main_window = ((SCREEN[0] - 506) // 2, (SCREEN[1] - 479) // 2, 506, 479)
+    if (WORK / "box-open.layer.png").exists():
+        side_by_side("box-open", main_window, WORK / "side-by-side.png")
+    print(f"fidelity suite ran in {time.monotonic() - started:.0f} s")
+    print(f"{passed} passed, {failed} failed")
+    return 0 if failed == 0 and passed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
