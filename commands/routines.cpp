@@ -10,17 +10,16 @@ void CleanUp() {}
 
 }  // namespace
 
-std::vector<NamedRoutine>& RoutineTable() {
-  static std::vector<NamedRoutine> table{
+std::vector<NamedRoutine> Routines() {
+  return {
       {kInitialisationRoutine, &Initialise},
       {kCleanUpRoutine, &CleanUp},
       {"OnOptimiseNowClicked", &OnOptimiseNowClicked},
   };
-  return table;
 }
 
-ui::EventRoutine FindRoutine(const char* name) {
-  for (const NamedRoutine& entry : RoutineTable()) {
+ui::EventRoutine FindRoutine(const std::vector<NamedRoutine>& routines, const char* name) {
+  for (const NamedRoutine& entry : routines) {
     if (std::strcmp(entry.name, name) == 0) return entry.routine;
   }
   return nullptr;

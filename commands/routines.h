@@ -19,9 +19,9 @@ constexpr char kInitialisationRoutine[] = "Initialise";
 constexpr char kCleanUpRoutine[] = "CleanUp";
 
 // Every routine of the system under its name.
-std::vector<NamedRoutine>& RoutineTable();
-// The routine with this name, or nullptr.
-ui::EventRoutine FindRoutine(const char* name);
+std::vector<NamedRoutine> Routines();
+// The routine with this name among routines, or nullptr.
+ui::EventRoutine FindRoutine(const std::vector<NamedRoutine>& routines, const char* name);
 
 // Bound to the click of 按钮1.
 void OnOptimiseNowClicked();

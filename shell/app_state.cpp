@@ -2,14 +2,8 @@
 
 namespace shell {
 
-// After a normal end this second clean-up finds nothing left. Reached before
-// any clean-up began, the platform is ending the process under us (after a
-// log-off): release what is held, but run no routine of the system, as a
-// process that has been ended would not.
-AppState::~AppState() {
-  if (!ending) clean_up_routine = nullptr;
-  RunShutdownCleanUp(*this);
-}
+// After a normal end this second clean-up finds nothing left.
+AppState::~AppState() { RunShutdownCleanUp(*this); }
 
 WindowEntry* AppState::FindWindowEntry(uint32_t number) {
   for (WindowEntry& entry : window_table) {
@@ -18,23 +12,29 @@ WindowEntry* AppState::FindWindowEntry(uint32_t number) {
   return nullptr;
 }
 
-void AppState::WindowCreated(const ui::WindowDefinition& definition, HWND window) {
+void AppState::WindowCreated(const ui::WindowDefinition& definition, ui::MainWindow& window) {
   for (WindowEntry& entry : window_table) {
-    if (&entry.definition == &definition) entry.live_window = window;
+    if (&entry.definition == &definition) entry.live_window = &window;
   }
 }
 
-void AppState::WindowDestroyed(HWND window) {
+void AppState::WindowDestroyed(const ui::MainWindow& window) {
   for (WindowEntry& entry : window_table) {
-    if (entry.live_window == window) entry.live_window = nullptr;
+    if (entry.live_window == &window) entry.live_window = nullptr;
   }
 }
 
 bool AppState::HasLivingWindow() const {
   for (const WindowEntry& entry : window_table) {
-    if (entry.live_window != nullptr && IsWindow(entry.live_window)) return true;
+    if (entry.live_window != nullptr && IsWindow(entry.live_window->handle())) return true;
   }
   return false;
+}
+
+// Once per process: the windows share the icons and never destroy them.
+const ui::ProgramIcons& AppState::Icons() {
+  if (!icons_) icons_ = ui::LoadProgramIcons();
+  return *icons_;
 }
 
 }  // namespace shell

@@ -3,9 +3,11 @@
 // finds nothing left to release.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/routines.h"
 #include "ui/main_window.h"
 #include "ui/window_definition.h"
 
@@ -13,7 +15,7 @@ namespace shell {
 
 struct WindowEntry {
   ui::WindowDefinition definition;
-  HWND live_window = nullptr;  // while the window exists
+  ui::MainWindow* live_window = nullptr;  // while the window exists
 };
 
 class AppState : public ui::WindowHost {
@@ -27,10 +29,16 @@ class AppState : public ui::WindowHost {
   WindowEntry* FindWindowEntry(uint32_t number);
 
   // ui::WindowHost
-  void WindowCreated(const ui::WindowDefinition& definition, HWND window) override;
-  void WindowDestroyed(HWND window) override;
+  void WindowCreated(const ui::WindowDefinition& definition, ui::MainWindow& window) override;
+  void WindowDestroyed(const ui::MainWindow& window) override;
   bool HasLivingWindow() const override;
   bool LoopEntered() const override { return loop_entered; }
+  const ui::ProgramIcons& Icons() override;
+
+  // What the program carries, for the start-up to read: its window
+  // definitions as stored, and its routines by name.
+  std::vector<ui::WindowDefinition> stored_definitions = ui::StoredWindowDefinitions();
+  std::vector<commands::NamedRoutine> routines = commands::Routines();
 
   std::string program_folder;
   bool ole_initialised = false;
@@ -39,6 +47,9 @@ class AppState : public ui::WindowHost {
   bool ending = false;
   ui::EventRoutine clean_up_routine = nullptr;
   int exit_code = 0;
+
+ private:
+  std::optional<ui::ProgramIcons> icons_;  // loaded on first use
 };
 
 // The start-up sequence, from WinMain; returns the process exit code.

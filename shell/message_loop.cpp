@@ -8,8 +8,8 @@ namespace {
 bool PreTranslate(const MSG& msg) {
   HWND window = msg.hwnd;
   while (window != nullptr) {
-    ui::MainWindow* main_window = ui::MainWindow::FromHandle(window);
-    if (main_window != nullptr && main_window->PreTranslateMessage(msg)) return true;
+    ui::WindowObject* object = ui::WindowObject::FromHandle(window);
+    if (object != nullptr && object->PreTranslateMessage(msg)) return true;
     const bool is_child = (GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) != 0;
     window = is_child ? GetParent(window) : nullptr;
   }
@@ -18,7 +18,7 @@ bool PreTranslate(const MSG& msg) {
 
 void RaiseIdleNotifications(const AppState& state) {
   for (const WindowEntry& entry : state.window_table) {
-    if (ui::MainWindow* window = ui::MainWindow::FromHandle(entry.live_window)) window->OnIdle();
+    if (entry.live_window != nullptr) entry.live_window->OnIdle();
   }
 }
 

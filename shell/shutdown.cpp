@@ -9,9 +9,7 @@ namespace {
 // closed: no closing event.
 void EmptyWindowTable(AppState& state) {
   for (const WindowEntry& entry : state.window_table) {
-    if (entry.live_window != nullptr && IsWindow(entry.live_window)) {
-      DestroyWindow(entry.live_window);
-    }
+    if (entry.live_window != nullptr) DestroyWindow(entry.live_window->handle());
   }
   state.window_table.clear();
 }

@@ -47,7 +47,9 @@ void MoveToProgramFolder(AppState& state) {
 
 void ReadWindowTable(AppState& state) {
   std::vector<ui::WindowDefinition> definitions;
-  if (!ui::ReadWindowDefinitions(&definitions)) ReportFatalError(state, kDefinitionUnreadable);
+  if (!ui::ReadWindowDefinitions(state.stored_definitions, &definitions)) {
+    ReportFatalError(state, kDefinitionUnreadable);
+  }
   for (auto& definition : definitions) state.window_table.push_back({std::move(definition)});
 }
 
@@ -55,21 +57,21 @@ void ResolveEventBindings(AppState& state) {
   for (WindowEntry& entry : state.window_table) {
     for (ui::UnitDefinition& unit : entry.definition.units) {
       for (ui::EventBinding& binding : unit.bindings) {
-        binding.routine = commands::FindRoutine(binding.routine_name);
+        binding.routine = commands::FindRoutine(state.routines, binding.routine_name);
       }
     }
   }
 }
 
-void RunInitialisationRoutine() {
-  if (const ui::EventRoutine initialise = commands::FindRoutine(commands::kInitialisationRoutine)) {
-    initialise();
-  }
+void RunInitialisationRoutine(const AppState& state) {
+  const ui::EventRoutine initialise =
+      commands::FindRoutine(state.routines, commands::kInitialisationRoutine);
+  if (initialise != nullptr) initialise();
 }
 
 void LoadStartWindow(AppState& state) {
   WindowEntry* entry = state.FindWindowEntry(ui::kMainWindowNumber);
-  if (entry == nullptr || ui::MainWindow::Load(entry->definition, state) == nullptr) {
+  if (entry == nullptr || !ui::MainWindow::Load(entry->definition, state)) {
     ReportFatalError(state, kStartWindowFailed);
   }
 }
@@ -83,8 +85,8 @@ int RunStartupSequence(AppState& state) {
   MoveToProgramFolder(state);
   ReadWindowTable(state);
   ResolveEventBindings(state);
-  RunInitialisationRoutine();
-  state.clean_up_routine = commands::FindRoutine(commands::kCleanUpRoutine);
+  RunInitialisationRoutine(state);
+  state.clean_up_routine = commands::FindRoutine(state.routines, commands::kCleanUpRoutine);
   LoadStartWindow(state);
   state.loop_entered = true;
   // The window may already be gone if something closed it while loading.

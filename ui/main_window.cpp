@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "ui/controls/controls.h"
-#include "ui/self_painted_class.h"
-#include "ui/text_boundary.h"
 
 namespace ui {
 namespace {
@@ -16,24 +14,9 @@ constexpr int kStartCentred = 1;
 constexpr int kFirstControlId = 100;
 constexpr int kControlIdStep = 10;
 
-std::vector<MainWindow*>& LiveWindows() {
-  static std::vector<MainWindow*> windows;
-  return windows;
-}
-
-// The program icon, loaded once per process at each size and never
-// destroyed: every window shares it.
 HICON ProgramIcon(int size) {
   return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "DEFAULT_ICON", IMAGE_ICON, size,
                                        size, LR_DEFAULTCOLOR));
-}
-HICON BigProgramIcon() {
-  static const HICON icon = ProgramIcon(32);
-  return icon;
-}
-HICON SmallProgramIcon() {
-  static const HICON icon = ProgramIcon(16);
-  return icon;
 }
 
 DWORD WindowStyleFor(const UnitDefinition& unit, const WindowSettings& settings) {
@@ -51,14 +34,13 @@ DWORD WindowStyleFor(const UnitDefinition& unit, const WindowSettings& settings)
 // The outer rectangle the window is made with. Centring reads the screen
 // size once and divides with truncation toward zero, so a screen smaller
 // than the window gives negative coordinates.
-RECT StartRectangle(const UnitDefinition& unit, const WindowSettings& settings) {
-  int left = unit.left;
-  int top = unit.top;
+Placement StartPlacement(const UnitDefinition& unit, const WindowSettings& settings) {
+  Placement place = unit.place;
   if (settings.start_position == kStartCentred) {
-    left = (GetSystemMetrics(SM_CXSCREEN) - unit.width) / 2;
-    top = (GetSystemMetrics(SM_CYSCREEN) - unit.height) / 2;
+    place.left = (GetSystemMetrics(SM_CXSCREEN) - place.width) / 2;
+    place.top = (GetSystemMetrics(SM_CYSCREEN) - place.height) / 2;
   }
-  return RECT{left, top, left + unit.width, top + unit.height};
+  return place;
 }
 
 using CreateControl = std::unique_ptr<Unit> (*)(const ControlCreation&);
@@ -83,6 +65,8 @@ CreateControl CreationOperationFor(UnitKind kind) {
 
 }  // namespace
 
+ProgramIcons LoadProgramIcons() { return ProgramIcons{ProgramIcon(32), ProgramIcon(16)}; }
+
 MainWindow::MainWindow(const WindowDefinition& definition, WindowHost& host)
     : definition_(definition), host_(host), units_(definition.units.size()) {
   dispatcher_.set_loading(true);
@@ -94,61 +78,60 @@ const WindowSettings& MainWindow::settings() const {
   return std::get<WindowSettings>(window_unit().settings);
 }
 
-HWND MainWindow::Load(const WindowDefinition& definition, WindowHost& host) {
+bool MainWindow::Load(const WindowDefinition& definition, WindowHost& host) {
   std::unique_ptr<MainWindow> window(new MainWindow(definition, host));
-  const HWND handle = window->CreateNativeWindow();
-  if (handle == nullptr) return nullptr;
+  if (!window->CreateNativeWindow()) return false;
   // From here on the native window owns this object, up to WM_NCDESTROY.
   window->owned_by_native_window_ = true;
-  MainWindow* self = window.release();
-  host.WindowCreated(definition, handle);
-  if (!self->Build()) {
+  MainWindow& self = *window.release();
+  const HWND handle = self.handle();
+  host.WindowCreated(definition, self);
+  if (!self.Build()) {
     DestroyWindow(handle);
-    return nullptr;
+    return false;
   }
-  return handle;
-}
-
-MainWindow* MainWindow::FromHandle(HWND window) {
-  for (MainWindow* live : LiveWindows()) {
-    if (live->handle_ == window) return live;
-  }
-  return nullptr;
+  return true;
 }
 
 // ---- Loading ----
 
-HWND MainWindow::CreateNativeWindow() {
+bool MainWindow::CreateNativeWindow() {
   const UnitDefinition& unit = window_unit();
   const char* class_name = settings().window_class_name;
   if (class_name[0] == '\0') {
-    static const bool registered = RegisterSelfPaintedClass(kDefaultClassName, &WindowProc);
-    (void)registered;  // a failed registration makes the creation fail
+    RegisterOwnClass(kDefaultClassName);
     class_name = kDefaultClassName;
   }
-  const RECT wanted = StartRectangle(unit, settings());
-  const HWND handle =
-      CreateWindowWithText(0, class_name, settings().title, WindowStyleFor(unit, settings()),
-                           wanted.left, wanted.top, unit.width, unit.height, nullptr, 0, this);
-  if (handle == nullptr) return nullptr;
+  const Placement wanted = StartPlacement(unit, settings());
+  const bool created = Create(WindowCreation{
+      .class_name = class_name,
+      .text = settings().title,
+      .style = WindowStyleFor(unit, settings()),
+      .place = wanted,
+      .parent = nullptr,
+      .id = 0,
+  });
+  if (!created) return false;
   // The size is the outer size whatever the frame and caption metrics; if
   // the platform made it otherwise, put it right.
+  const RECT outer{wanted.left, wanted.top, wanted.left + wanted.width, wanted.top + wanted.height};
   RECT placed{};
-  GetWindowRect(handle, &placed);
-  if (!EqualRect(&placed, &wanted)) {
-    SetWindowPos(handle, nullptr, wanted.left, wanted.top, unit.width, unit.height,
+  GetWindowRect(handle(), &placed);
+  if (!EqualRect(&placed, &outer)) {
+    SetWindowPos(handle(), nullptr, wanted.left, wanted.top, wanted.width, wanted.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  return handle;
+  return true;
 }
 
 // Every event raised while the window and its units are made, placed,
 // stacked and shown is dropped; showing the window activates it, and the
 // activation gives a unit the focus.
 bool MainWindow::Build() {
-  SendMessageA(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigProgramIcon()));
-  SendMessageA(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallProgramIcon()));
-  SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+  const ProgramIcons& icons = host_.Icons();
+  SendMessageA(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.big_icon));
+  SendMessageA(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.small_icon));
+  SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                FALSE);
   if (!CreateUnits()) return false;
   MoveUnitsIntoParents();
@@ -158,7 +141,7 @@ bool MainWindow::Build() {
   RaiseWindowEvent(kEventWindowCreated);
   RaiseWindowEvent(kEventWindowMoved);
   RaiseWindowEvent(kEventWindowResized);
-  if (window_unit().visible) ShowWindow(handle_, SW_SHOW);
+  if (window_unit().visible) ShowWindow(handle(), SW_SHOW);
   return true;
 }
 
@@ -170,7 +153,7 @@ bool MainWindow::CreateUnits() {
     const CreateControl create = CreationOperationFor(unit.kind);
     if (create == nullptr) return false;
     const DWORD common_style = (unit.disabled ? WS_DISABLED : 0) | (unit.tab_stop ? WS_TABSTOP : 0);
-    units_[position] = create(ControlCreation{*this, unit, handle_, common_style, id});
+    units_[position] = create(ControlCreation{*this, unit, handle(), common_style, id});
     if (!units_[position]) return false;
     id += kControlIdStep;
   }
@@ -223,28 +206,11 @@ Unit* MainWindow::UnitFromHandle(HWND handle) const {
   return nullptr;
 }
 
-bool MainWindow::HandBackNotification(UINT message, WPARAM wparam, LPARAM lparam,
-                                      LRESULT* result) const {
-  Unit* sender = UnitFromHandle(reinterpret_cast<HWND>(lparam));
-  return sender != nullptr && sender->HandleNotification(message, wparam, lparam, result);
-}
-
 void MainWindow::RaiseWindowEvent(int event) const { dispatcher_.Raise(window_unit(), event); }
 
 void MainWindow::OnIdle() const { RaiseWindowEvent(kEventWindowIdle); }
 
 // ---- Window procedure ----
-
-LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
-    self->handle_ = window;
-    LiveWindows().push_back(self);
-  }
-  MainWindow* self = FromHandle(window);
-  if (self == nullptr) return DefaultWindowProc(window, message, wparam, lparam);
-  return self->HandleMessage(message, wparam, lparam);
-}
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -252,8 +218,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       OnPaint();
       return 0;
     case WM_ACTIVATE:
-      OnActivate(LOWORD(wparam));
-      break;  // the default handling focuses the window; WM_SETFOCUS passes it on
+      // The default handling focuses the window; WM_SETFOCUS passes it on.
+      return OnActivate(LOWORD(wparam), wparam, lparam);
     case WM_SETFOCUS:
       OnSetFocus();
       return 0;
@@ -265,21 +231,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
-    case WM_COMMAND:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      return OnChildNotification(message, wparam, lparam);
     case WM_MOVE:
-      RaiseWindowEvent(kEventWindowMoved);
-      break;
+      return RaiseThenDefault(kEventWindowMoved, message, wparam, lparam);
     case WM_SIZE:
-      RaiseWindowEvent(kEventWindowResized);
-      break;
+      return RaiseThenDefault(kEventWindowResized, message, wparam, lparam);
     case WM_CLOSE:
       // Nothing is bound to the closing event, so closing always goes on:
       // the default handling destroys the window and its units.
-      RaiseWindowEvent(kEventWindowClosing);
-      break;
+      return RaiseThenDefault(kEventWindowClosing, message, wparam, lparam);
     case WM_QUERYENDSESSION:
       RaiseWindowEvent(kEventWindowClosing);
       return TRUE;  // a log-off is never held up
@@ -287,50 +246,50 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       OnNcDestroy();
       return 0;
   }
-  return DefaultWindowProc(handle_, message, wparam, lparam);
+  return DefaultHandling(message, wparam, lparam);
 }
 
 // The class has no background brush: the window fills what needs painting
 // with its background colour, looked up afresh at every paint.
 void MainWindow::OnPaint() {
   PAINTSTRUCT paint{};
-  const HDC dc = BeginPaint(handle_, &paint);
+  const HDC dc = BeginPaint(handle(), &paint);
   FillRect(dc, &paint.rcPaint, SolidBrush(settings().background_colour).get());
-  EndPaint(handle_, &paint);
+  EndPaint(handle(), &paint);
 }
 
 // The outer size holds whatever the screen: the platform would otherwise
 // keep the window within the screen plus its frame.
 void MainWindow::OnGetMinMaxInfo(MINMAXINFO* limits) const {
   const UnitDefinition& unit = window_unit();
-  limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, unit.width);
-  limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, unit.height);
+  limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, unit.place.width);
+  limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, unit.place.height);
 }
 
 // Losing the activation remembers the focused unit, so that coming back
 // from another program returns the focus to it.
-void MainWindow::OnActivate(WORD state) {
+LRESULT MainWindow::OnActivate(WORD state, WPARAM wparam, LPARAM lparam) {
   if (state == WA_INACTIVE) {
     const HWND focus = GetFocus();
     remembered_focus_ = UnitFromHandle(focus) != nullptr ? focus : nullptr;
-    RaiseWindowEvent(kEventWindowDeactivated);
-  } else {
-    RaiseWindowEvent(kEventWindowActivated);
+    return RaiseThenDefault(kEventWindowDeactivated, WM_ACTIVATE, wparam, lparam);
   }
+  return RaiseThenDefault(kEventWindowActivated, WM_ACTIVATE, wparam, lparam);
 }
 
-LRESULT MainWindow::OnChildNotification(UINT message, WPARAM wparam, LPARAM lparam) {
-  LRESULT result = 0;
-  if (HandBackNotification(message, wparam, lparam, &result)) return result;
-  return DefaultWindowProc(handle_, message, wparam, lparam);
+// A routine bound to the event may close the window; the default handling
+// runs only if the window is still there.
+LRESULT MainWindow::RaiseThenDefault(int event, UINT message, WPARAM wparam, LPARAM lparam) {
+  const HWND window = handle();
+  RaiseWindowEvent(event);
+  if (!IsWindow(window)) return 0;
+  return DefaultHandling(message, wparam, lparam);
 }
 
 // The last message of the window: once the last window of the program is
 // gone, and only when the loop runs, the loop is asked to end.
 void MainWindow::OnNcDestroy() {
-  auto& live = LiveWindows();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  host_.WindowDestroyed(handle_);
+  host_.WindowDestroyed(*this);
   if (!host_.HasLivingWindow() && host_.LoopEntered()) PostQuitMessage(0);
   if (owned_by_native_window_) delete this;
 }

@@ -8,54 +8,62 @@
 #include "ui/event_dispatcher.h"
 #include "ui/unit.h"
 #include "ui/window_definition.h"
+#include "ui/window_object.h"
 #include "winapi.h"
 
 namespace ui {
 
+class MainWindow;
+
+// The program icon at both sizes: loaded once per process, shared by every
+// window and never destroyed.
+struct ProgramIcons {
+  HICON big_icon = nullptr;    // 32 x 32, ICON_BIG
+  HICON small_icon = nullptr;  // 16 x 16, ICON_SMALL
+};
+ProgramIcons LoadProgramIcons();
+
 // What the shell offers the windows it loads.
 class WindowHost {
  public:
-  virtual void WindowCreated(const WindowDefinition& definition, HWND window) = 0;
-  virtual void WindowDestroyed(HWND window) = 0;
+  virtual void WindowCreated(const WindowDefinition& definition, MainWindow& window) = 0;
+  virtual void WindowDestroyed(const MainWindow& window) = 0;
   // Whether some window of the program still exists.
   virtual bool HasLivingWindow() const = 0;
   virtual bool LoopEntered() const = 0;
+  virtual const ProgramIcons& Icons() = 0;
 
  protected:
   ~WindowHost() = default;
 };
 
-class MainWindow {
+class MainWindow : public WindowObject {
  public:
   // Creates the window and its units, shows it and gives a unit the focus.
-  // Returns nullptr, with nothing shown, when the window or a unit cannot be
-  // made. The window lives until its native window is destroyed.
-  static HWND Load(const WindowDefinition& definition, WindowHost& host);
-  // The loaded window with this handle, or nullptr.
-  static MainWindow* FromHandle(HWND window);
+  // False, with nothing shown, when the window or a unit cannot be made.
+  // The window object lives until its native window is destroyed.
+  static bool Load(const WindowDefinition& definition, WindowHost& host);
 
-  // The key handling that the message loop offers every message addressed
-  // to the window or one of its units. True when it consumed the message.
-  bool PreTranslateMessage(const MSG& msg);
+  // The key handling, offered every message addressed to the window or one
+  // of its units. True when it consumed the message.
+  bool PreTranslateMessage(const MSG& msg) override;
   // The loop found its queue empty.
   void OnIdle() const;
 
   const EventDispatcher& dispatcher() const { return dispatcher_; }
-  // Hands a notification that a child control sent its parent back to the
-  // unit of that control. True when the unit answered it.
-  bool HandBackNotification(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) const;
 
-  ~MainWindow();
+  ~MainWindow() override;
 
  private:
   MainWindow(const WindowDefinition& definition, WindowHost& host);
+
   const UnitDefinition& window_unit() const { return definition_.units[0]; }
   const WindowSettings& settings() const;
   Unit* UnitFromHandle(HWND handle) const;
   void RaiseWindowEvent(int event) const;
 
   // Loading (main_window.cpp).
-  HWND CreateNativeWindow();
+  bool CreateNativeWindow();
   bool Build();
   bool CreateUnits();
   void MoveUnitsIntoParents() const;
@@ -63,12 +71,11 @@ class MainWindow {
   void ShowUnits() const;
 
   // Window procedure (main_window.cpp).
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnPaint();
   void OnGetMinMaxInfo(MINMAXINFO* limits) const;
-  void OnActivate(WORD state);
-  LRESULT OnChildNotification(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnActivate(WORD state, WPARAM wparam, LPARAM lparam);
+  LRESULT RaiseThenDefault(int event, UINT message, WPARAM wparam, LPARAM lparam);
   void OnNcDestroy();
 
   // Focus and keys (main_window_keys.cpp).
@@ -82,7 +89,6 @@ class MainWindow {
 
   const WindowDefinition& definition_;
   WindowHost& host_;
-  HWND handle_ = nullptr;
   HFONT font_ = nullptr;
   bool owned_by_native_window_ = false;
   EventDispatcher dispatcher_;

@@ -55,7 +55,7 @@ bool IsEnabledDefaultButton(const Unit* unit) {
 void MainWindow::OnSetFocus() {
   const HWND remembered = remembered_focus_;
   remembered_focus_ = nullptr;
-  if (remembered != nullptr && IsWindow(remembered) && IsChild(handle_, remembered)) {
+  if (remembered != nullptr && IsWindow(remembered) && IsChild(handle(), remembered)) {
     SetFocus(remembered);
     return;
   }
@@ -101,7 +101,7 @@ bool MainWindow::PreTranslateMessage(const MSG& msg) {
       return PressEnter();
     case VK_ESCAPE:
       if (!settings().escape_closes) return false;
-      SendMessageA(handle_, WM_CLOSE, 0, 0);
+      SendMessageA(handle(), WM_CLOSE, 0, 0);
       return true;
   }
   const int virtual_key = key & kVirtualKeyBits;
@@ -150,8 +150,10 @@ bool MainWindow::ActivateAccessKey(char key) {
   for (const auto& unit : units_) {
     if (!unit || !IsEligibleForFocus(*unit)) continue;
     if (!MarksAccessKey(UnitText(unit->definition()), key)) continue;
-    SetFocus(unit->handle());
-    SendMessageA(unit->handle(), BM_CLICK, 0, 0);
+    // The focus events may call out; click only what is still there.
+    const HWND target = unit->handle();
+    SetFocus(target);
+    if (IsWindow(target)) SendMessageA(target, BM_CLICK, 0, 0);
     return true;
   }
   return false;

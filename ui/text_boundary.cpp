@@ -48,6 +48,12 @@ WNDPROC SubclassWindow(HWND window, WNDPROC procedure) {
                                         : SetWindowLongPtrA(window, GWLP_WNDPROC, new_procedure));
 }
 
+WNDPROC WindowProcedure(HWND window) {
+  const TextFunctions* wide = Wide();
+  return reinterpret_cast<WNDPROC>(wide ? wide->get_window_proc(window)
+                                        : GetWindowLongPtrA(window, GWLP_WNDPROC));
+}
+
 LRESULT CallPreviousWindowProc(WNDPROC previous, HWND window, UINT message, WPARAM wparam,
                                LPARAM lparam) {
   if (const TextFunctions* wide = Wide()) {

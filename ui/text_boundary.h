@@ -17,6 +17,8 @@ HWND CreateWindowWithText(DWORD ex_style, const char* class_name, const char* gb
 LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // Puts procedure in front of the window's own; returns the previous one.
 WNDPROC SubclassWindow(HWND window, WNDPROC procedure);
+// The procedure the window's messages go to first.
+WNDPROC WindowProcedure(HWND window);
 LRESULT CallPreviousWindowProc(WNDPROC previous, HWND window, UINT message, WPARAM wparam,
                                LPARAM lparam);
 // Draws the window's own text into rect.

@@ -27,13 +27,6 @@ struct TextOf {
 
 const char* UnitText(const UnitDefinition& unit) { return std::visit(TextOf{}, unit.settings); }
 
-Unit::Unit(MainWindow& window, const UnitDefinition& definition)
-    : window_(window), definition_(definition) {}
-
-Unit::~Unit() = default;
-
-bool Unit::HandleNotification(UINT, WPARAM, LPARAM, LRESULT*) { return false; }
-
 void Unit::RaiseEvent(int event) const { window_.dispatcher().Raise(definition_, event); }
 
 }  // namespace ui

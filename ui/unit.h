@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/window_object.h"
 #include "winapi.h"
 
 namespace ui {
@@ -164,20 +165,22 @@ using KindSettings = std::variant<WindowSettings, PicBoxSettings, LabelSettings,
 
 constexpr int kNoParent = -1;
 
+// The common properties, with the value each has where a definition does
+// not name it, then the unit's event bindings and the settings of its kind.
 struct UnitDefinition {
   UnitKind kind;
   const char* name;
-  const char* comment;
-  int left, top, width, height;
-  int parent;                 // definition position of the containing unit
-  std::vector<int> children;  // definition positions, in stored order
-  bool visible;
-  bool disabled;
-  bool tab_stop;
-  int tab_order;
-  const char* mouse_pointer;  // nullptr: the pointer of the window class
-  const char* tag;
-  std::vector<EventBinding> bindings;
+  const char* comment = "";
+  Placement place;                 // outer rectangle; a window's is on the screen
+  int parent = kNoParent;          // definition position of the containing unit
+  std::vector<int> children = {};  // definition positions, in stored order
+  bool visible = true;
+  bool disabled = false;
+  bool tab_stop = false;
+  int tab_order = 0;
+  const char* mouse_pointer = nullptr;  // nullptr: the pointer of the window class
+  const char* tag = "";
+  std::vector<EventBinding> bindings = {};
   KindSettings settings;
 };
 
@@ -190,32 +193,21 @@ class MainWindow;
 
 // A unit brought to life in a loaded window: its definition, its native
 // window and the window it raises its events in. The main window owns it.
-class Unit {
+class Unit : public WindowObject {
  public:
-  Unit(MainWindow& window, const UnitDefinition& definition);
-  virtual ~Unit();
-  Unit(const Unit&) = delete;
-  Unit& operator=(const Unit&) = delete;
+  Unit(MainWindow& window, const UnitDefinition& definition)
+      : window_(window), definition_(definition) {}
 
-  HWND handle() const { return handle_; }
   const UnitDefinition& definition() const { return definition_; }
-
-  // A notification that this unit's control sent to its parent and that the
-  // parent hands back (WM_COMMAND, WM_CTLCOLORSTATIC and the like). Returns
-  // false when the unit leaves it to the parent's default handling.
-  virtual bool HandleNotification(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
   // True for a push button with the default-button style.
   virtual bool IsDefaultButton() const { return false; }
 
  protected:
-  void set_handle(HWND handle) { handle_ = handle; }
-  MainWindow& window() const { return window_; }
   void RaiseEvent(int event) const;
 
  private:
   MainWindow& window_;
   const UnitDefinition& definition_;
-  HWND handle_ = nullptr;
 };
 
 }  // namespace ui

@@ -18,14 +18,13 @@ struct WindowDefinition {
   std::vector<UnitDefinition> units;
 };
 
-// The stored definitions. Reading copies them, so whatever changes the
-// stored data before the start-up reads it (a test replacing the banner, for
-// instance) is what the program then shows.
-std::vector<WindowDefinition>& StoredWindowDefinitions();
+// The definitions as the program stores them.
+std::vector<WindowDefinition> StoredWindowDefinitions();
 
 // Copies the stored definitions into *out. Fails, leaving *out empty, when a
 // definition is malformed: no window as its first unit, or a parent or child
 // reference that points outside the definition.
-bool ReadWindowDefinitions(std::vector<WindowDefinition>* out);
+bool ReadWindowDefinitions(const std::vector<WindowDefinition>& stored,
+                           std::vector<WindowDefinition>* out);
 
 }  // namespace ui

@@ -1,10 +1,50 @@
 #include "app_test.h"
 
+#include <unistd.h>
+
+#include <climits>
+
 namespace app_test {
 
-void AppTest::Start(lw::testing::Options options) {
+RECT PlaceInParent(int id) {
+  for (const ControlPlace& place : kControlPlaces) {
+    if (place.id == id) return place.in_parent;
+  }
+  ADD_FAILURE() << "no control " << id;
+  return RECT{};
+}
+
+RECT PlaceInMainWindow(int id) {
+  RECT place = PlaceInParent(id);
+  if (id == kLabel1) {
+    const RECT group = PlaceInParent(kGroupBox1);
+    OffsetRect(&place, group.left, group.top);
+  }
+  return place;
+}
+
+AppTest::AppTest() {
+  char directory[PATH_MAX] = {};
+  if (getcwd(directory, sizeof directory) != nullptr) start_directory_ = directory;
+}
+
+AppTest::~AppTest() {
+  if (!start_directory_.empty() && chdir(start_directory_.c_str()) != 0) {
+    ADD_FAILURE() << "cannot return to " << start_directory_;
+  }
+}
+
+void AppTest::Start(lw::testing::Options options, Preparation prepare) {
   session_.emplace(std::move(options));
-  session_->StartWinMain();
+  if (!prepare) {
+    session_->StartWinMain();
+    return;
+  }
+  session_->Start([prepare = std::move(prepare)] {
+    shell::AppState state;
+    prepare(state);
+    return shell::RunStartupSequence(state);
+  });
 }
 
 HWND AppTest::MainWindow() const { return FindWindowA(nullptr, kTitle); }

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lw/testing.h"
 #include "lw/windows.h"
+#include "shell/app_state.h"
 
 namespace app_test {
 
@@ -31,9 +33,37 @@ constexpr int kGroupBox1 = 160;
 constexpr int kLabel1 = 170;
 constexpr int kCheckBoxes[] = {kCheckBox1, kCheckBox2, kCheckBox3, kCheckBox4};
 
+// Where each control lies: its outer rectangle in its parent's client area.
+// 标签1's parent is 分组框1; every other control's is the main window.
+struct ControlPlace {
+  int id;
+  RECT in_parent;
+};
+constexpr ControlPlace kControlPlaces[] = {
+    {kPictureBox1, {0, 0, 600, 200}},   {kCheckBox1, {24, 224, 176, 248}},
+    {kCheckBox2, {24, 256, 176, 280}},  {kCheckBox3, {24, 288, 176, 312}},
+    {kCheckBox4, {24, 320, 176, 344}},  {kButton1, {16, 368, 176, 416}},
+    {kGroupBox1, {216, 224, 472, 416}}, {kLabel1, {16, 32, 240, 176}},
+};
+// The control's rectangle in its parent, and in the main window's client
+// area.
+RECT PlaceInParent(int id);
+RECT PlaceInMainWindow(int id);
+
+// Changes what a program run carries (its stored definitions or routines)
+// before its start-up reads it; the next run carries its own again.
+using Preparation = std::function<void(shell::AppState&)>;
+
 class AppTest : public ::testing::Test {
  protected:
-  void Start(lw::testing::Options options = lw::testing::Options());
+  // The program moves the process into its folder; each test leaves the
+  // process where it found it.
+  AppTest();
+  ~AppTest() override;
+
+  // Runs the program's WinMain, or with a preparation the start-up sequence
+  // as WinMain runs it, on a state that the preparation has changed first.
+  void Start(lw::testing::Options options = lw::testing::Options(), Preparation prepare = nullptr);
   lw::testing::Session& session() { return *session_; }
 
   HWND MainWindow() const;
@@ -61,6 +91,7 @@ class AppTest : public ::testing::Test {
   static std::string ClassName(HWND window);
 
  private:
+  std::string start_directory_;
   std::optional<lw::testing::Session> session_;
 };
 

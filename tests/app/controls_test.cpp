@@ -1,5 +1,7 @@
 // The eight controls as a person sees and uses them: check marks, clicks
 // that do nothing, the banner, the about text, the colours, the whole look.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,6 @@
 #include "app_test.h"
 #include "gdi/png.h"
 #include "resources/banner.h"
-#include "ui/window_definition.h"
 
 namespace app_test {
 namespace {
@@ -27,10 +28,12 @@ uint32_t PixelOf(COLORREF colour) {
 uint32_t ButtonFacePixel() { return PixelOf(GetSysColor(COLOR_BTNFACE)); }
 
 // Replaces the banner in the stored definition before the program reads it.
-void ShowPicture(const unsigned char* data, size_t size) {
-  auto& settings = std::get<ui::PicBoxSettings>(
-      ui::StoredWindowDefinitions()[0].units[kPictureBoxPosition].settings);
-  settings.picture = ui::PictureBytes{data, size};
+Preparation ShowPicture(const std::vector<unsigned char>& bytes) {
+  return [&bytes](shell::AppState& state) {
+    auto& settings = std::get<ui::PicBoxSettings>(
+        state.stored_definitions[0].units[kPictureBoxPosition].settings);
+    settings.picture = ui::PictureBytes{bytes.data(), bytes.size()};
+  };
 }
 
 class ControlsTest : public AppTest {};
@@ -61,7 +64,8 @@ TEST_F(ControlsTest, ClicksOnBannerAboutBoxAndLabelDoNothing) {
   Start();
   session().Key(VK_TAB);  // leave the focus somewhere to see that it stays
   const POINT banner = ScreenPointOf(250, 100);
-  const POINT frame_caption = ScreenPointOf(216 + 20, 224 + 4);
+  const RECT group = PlaceInMainWindow(kGroupBox1);
+  const POINT frame_caption = ScreenPointOf(group.left + 20, group.top + 4);
   const POINT label = CentreOf(kLabel1);
   for (const POINT& point : {banner, frame_caption, label}) session().Click(point.x, point.y);
 
@@ -156,8 +160,7 @@ class DamagedBannerTest : public AppTest, public ::testing::WithParamInterface<D
 
 TEST_P(DamagedBannerTest, LeavesTheBackgroundAndTheWindowLoads) {
   const std::vector<unsigned char> bytes = GetParam().damage();
-  ShowPicture(bytes.data(), bytes.size());
-  Start();
+  Start(lw::testing::Options(), ShowPicture(bytes));
 
   ASSERT_NE(MainWindow(), nullptr);
   EXPECT_TRUE(IsWindowVisible(MainWindow()));
@@ -186,8 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, DamagedBannerTest,
 // the brushes they made when they were created.
 TEST_F(ControlsTest, OnlyLabelAndWindowFollowANewButtonFace) {
   const std::vector<unsigned char> no_picture = NotAPicture();
-  ShowPicture(no_picture.data(), no_picture.size());  // so the box shows its background
-  Start();
+  Start(lw::testing::Options(), ShowPicture(no_picture));  // so the box shows its background
   const uint32_t old_face = ButtonFacePixel();
   const INT element = COLOR_BTNFACE;
   const COLORREF new_face = RGB(0x20, 0x80, 0x40);
@@ -196,10 +198,14 @@ TEST_F(ControlsTest, OnlyLabelAndWindowFollowANewButtonFace) {
   const uint32_t new_pixel = PixelOf(new_face);
 
   EXPECT_EQ(ClientPixel(490, 440), new_pixel) << "window background";
-  EXPECT_EQ(ClientPixel(232 + 200, 256 + 130), new_pixel) << "label";
+  const RECT label = PlaceInMainWindow(kLabel1);
+  const RECT group = PlaceInMainWindow(kGroupBox1);
+  const RECT check = PlaceInMainWindow(kCheckBox1);
+  EXPECT_EQ(ClientPixel(label.left + 200, label.top + 130), new_pixel) << "label";
   EXPECT_EQ(ClientPixel(250, 100), old_face) << "picture box";
-  EXPECT_EQ(ClientPixel(216 + 128, 224 + 181), old_face) << "group box, below the label";
-  EXPECT_EQ(ClientPixel(24 + 146, 224 + 2), old_face) << "check box";
+  EXPECT_EQ(ClientPixel(group.left + 128, group.top + 181), old_face)
+      << "group box, below the label";
+  EXPECT_EQ(ClientPixel(check.left + 146, check.top + 2), old_face) << "check box";
 }
 
 // ---- The whole look ----
@@ -207,7 +213,8 @@ TEST_F(ControlsTest, OnlyLabelAndWindowFollowANewButtonFace) {
 TEST_F(ControlsTest, MainWindowMatchesTheGoldenPicture) {
   Start();
   const std::string golden = std::string(std::getenv("LW_TEST_DATA")) + "/golden/main_window.png";
-  const std::string actual = ::testing::TempDir() + "main_window.png";
+  const std::string actual =
+      ::testing::TempDir() + "main_window-" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(session().SavePng(actual, MainWindow()));
   if (std::getenv("LANXIU_UPDATE_GOLDEN") != nullptr) {
     ASSERT_TRUE(session().SavePng(golden, MainWindow()));

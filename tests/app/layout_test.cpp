@@ -18,7 +18,6 @@ struct ControlCase {
   int id;
   bool system_button;  // made on the "BUTTON" class; else the program's own class
   DWORD style;
-  RECT in_parent;  // outer rectangle in the parent's client area
   const char* text;
 };
 
@@ -38,14 +37,14 @@ constexpr char kAboutText[] =
     "\xD3\xC3\xBA\xF3\xB9\xFB\xB8\xC5\xB2\xBB\xB8\xBA\xD4\xF0\r\n";
 
 const ControlCase kControls[] = {
-    {kPictureBox1, false, kChild, {0, 0, 600, 200}, ""},
-    {kCheckBox1, true, kCheckBoxStyle, {24, 224, 176, 248}, kOption1},
-    {kCheckBox2, true, kCheckBoxStyle, {24, 256, 176, 280}, kOption2},
-    {kCheckBox3, true, kCheckBoxStyle, {24, 288, 176, 312}, kOption3},
-    {kCheckBox4, true, kCheckBoxStyle, {24, 320, 176, 344}, kOption4},
-    {kButton1, true, kPushButtonStyle, {16, 368, 176, 416}, kOptimiseNow},
-    {kGroupBox1, true, kGroupBoxStyle, {216, 224, 472, 416}, kAboutUs},
-    {kLabel1, false, kChild, {16, 32, 240, 176}, kAboutText},  // inside 分组框1
+    {kPictureBox1, false, kChild, ""},
+    {kCheckBox1, true, kCheckBoxStyle, kOption1},
+    {kCheckBox2, true, kCheckBoxStyle, kOption2},
+    {kCheckBox3, true, kCheckBoxStyle, kOption3},
+    {kCheckBox4, true, kCheckBoxStyle, kOption4},
+    {kButton1, true, kPushButtonStyle, kOptimiseNow},
+    {kGroupBox1, true, kGroupBoxStyle, kAboutUs},
+    {kLabel1, false, kChild, kAboutText},
 };
 
 class LayoutTest : public AppTest {
@@ -72,10 +71,11 @@ TEST_F(LayoutTest, EachControlIsMadeAsDefined) {
     EXPECT_EQ(GetWindowLongPtrA(control, GWL_EXSTYLE), 0);
     EXPECT_EQ(WindowText(control), expected.text);
     const RECT place = InParent(control);
-    EXPECT_EQ(place.left, expected.in_parent.left);
-    EXPECT_EQ(place.top, expected.in_parent.top);
-    EXPECT_EQ(place.right, expected.in_parent.right);
-    EXPECT_EQ(place.bottom, expected.in_parent.bottom);
+    const RECT defined = PlaceInParent(expected.id);
+    EXPECT_EQ(place.left, defined.left);
+    EXPECT_EQ(place.top, defined.top);
+    EXPECT_EQ(place.right, defined.right);
+    EXPECT_EQ(place.bottom, defined.bottom);
     const HWND parent = expected.id == kLabel1 ? Control(kGroupBox1) : MainWindow();
     EXPECT_EQ(GetParent(control), parent);
     if (expected.system_button) {

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "app_test.h"
-#include "commands/routines.h"
-#include "ui/window_definition.h"
 
 namespace app_test {
 namespace {
@@ -18,9 +16,9 @@ int clean_up_runs = 0;
 void CountCleanUp() { ++clean_up_runs; }
 
 // The system's clean-up routine does nothing visible; count it instead.
-void CountCleanUpRuns() {
+void CountCleanUpRuns(shell::AppState& state) {
   clean_up_runs = 0;
-  for (auto& entry : commands::RoutineTable()) {
+  for (auto& entry : state.routines) {
     if (std::string(entry.name) == commands::kCleanUpRoutine) entry.routine = &CountCleanUp;
   }
 }
@@ -169,8 +167,7 @@ class ClosingTest : public AppTest, public ::testing::WithParamInterface<CloseWa
 };
 
 TEST_P(ClosingTest, EndsWithExitCodeZeroAndOneCleanUp) {
-  CountCleanUpRuns();
-  Start();
+  Start(lw::testing::Options(), CountCleanUpRuns);
   session().Key(VK_TAB);  // closing works whichever unit has the focus
   Close(GetParam());
 
@@ -194,8 +191,7 @@ TEST_F(StartupTest, ShiftOrCtrlWithEscapeDoesNotClose) {
 }
 
 TEST_F(StartupTest, QuitPostedFromOutsideEndsWithItsCode) {
-  CountCleanUpRuns();
-  Start();
+  Start(lw::testing::Options(), CountCleanUpRuns);
   session().PostQuitFromOutside(42);
 
   EXPECT_TRUE(session().Ended());
@@ -204,12 +200,15 @@ TEST_F(StartupTest, QuitPostedFromOutsideEndsWithItsCode) {
 }
 
 TEST_F(StartupTest, LogOffIsNotHeldUpAndRunsNoCleanUp) {
-  CountCleanUpRuns();
-  Start();
+  Start(lw::testing::Options(), CountCleanUpRuns);
   session().LogOff();
 
   EXPECT_TRUE(session().Ended()) << "the window agreed, so the platform ended the process";
   EXPECT_EQ(clean_up_runs, 0) << "the program does not act on the end of the session";
+  // Nor does its shutdown clean-up run: OLE stays initialised as the
+  // start-up left it, so initialising it again only counts.
+  EXPECT_EQ(OleInitialize(nullptr), S_FALSE);
+  OleUninitialize();
 }
 
 // ---- The fatal-error report ----
@@ -228,13 +227,15 @@ constexpr char kErrorCaption[] = "\xB4\xED\xCE\xF3";  // 错误
 struct FatalCase {
   const char* name;
   int fail_create_window_at;  // 1: the main window, 2: 图片框1, 9: 标签1
-  void (*spoil_definition)();
+  void (*spoil_definition)(std::vector<ui::WindowDefinition>& stored);
   const char* message;
 };
 
-void NoChange() {}
-void LoseAllUnits() { ui::StoredWindowDefinitions()[0].units.clear(); }
-void RenumberMainWindow() { ui::StoredWindowDefinitions()[0].number = 0x52010002; }
+void NoChange(std::vector<ui::WindowDefinition>&) {}
+void LoseAllUnits(std::vector<ui::WindowDefinition>& stored) { stored[0].units.clear(); }
+void RenumberMainWindow(std::vector<ui::WindowDefinition>& stored) {
+  stored[0].number = 0x52010002;
+}
 
 class FatalErrorTest : public AppTest, public ::testing::WithParamInterface<FatalCase> {
  protected:
@@ -257,11 +258,12 @@ class FatalErrorTest : public AppTest, public ::testing::WithParamInterface<Fata
 };
 
 TEST_P(FatalErrorTest, ShowsOneErrorBoxThenExitsWithMinusOne) {
-  CountCleanUpRuns();
-  GetParam().spoil_definition();
   lw::testing::Options options;
   options.failCreateWindowAt = GetParam().fail_create_window_at;
-  Start(options);
+  Start(options, [spoil = GetParam().spoil_definition](shell::AppState& state) {
+    CountCleanUpRuns(state);
+    spoil(state.stored_definitions);
+  });
 
   const std::vector<HWND> boxes = OpenBoxes();
   ASSERT_EQ(boxes.size(), 1u);

@@ -1,5 +1,6 @@
 // Device bitmaps from DIB bits, block transfers and PNG files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -121,7 +122,8 @@ TEST(Png, RoundTripsASurfaceAndComparesWithTolerance) {
   lw::Surface surface;
   surface.Resize(4, 3, 0x102030);
   surface.Row(1)[2] = 0xFF0080;
-  const std::string path = ::testing::TempDir() + "gdi_round_trip.png";
+  const std::string path =
+      ::testing::TempDir() + "gdi_round_trip-" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(lw::WritePng(surface, path.c_str()));
   lw::Surface read;
   ASSERT_TRUE(lw::ReadPng(path.c_str(), &read));

@@ -121,17 +121,25 @@ TEST(Kernel, CodePageIs936WithItsLeadBytes) {
   EXPECT_FALSE(IsDBCSLeadByteEx(936, '\\'));
 }
 
-TEST(Kernel, ExitProcessEndsTheProgramWithItsCode) {
-  Session s;
+// As on the platform, nothing of the program runs after ExitProcess: no
+// statement after it and no destructor of what its frames hold.
+TEST(Kernel, ExitProcessEndsTheProgramWithItsCodeAndRunsNoMoreOfIt) {
   bool after = false;
+  bool destroyed = false;
+  Session s;
   s.Start([&] {
+    struct Held {
+      bool* destroyed;
+      ~Held() { *destroyed = true; }
+    } held{&destroyed};
     ExitProcess(static_cast<UINT>(-1));
     after = true;
     return 0;
   });
   EXPECT_TRUE(s.Ended());
-  EXPECT_FALSE(after);
   EXPECT_EQ(s.ExitCode(), -1);
+  EXPECT_FALSE(after);
+  EXPECT_FALSE(destroyed);
 }
 
 TEST(Kernel, OleCountsItsInitialisations) {

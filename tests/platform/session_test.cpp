@@ -31,6 +31,8 @@ TEST(Session, LogOffAsksEveryWindowThenEndsTheProgram) {
   for (const Record& r : TheJournal().records)
     if (r.msg == WM_ENDSESSION) EXPECT_EQ(r.wp, static_cast<WPARAM>(TRUE));
   EXPECT_TRUE(s.Ended());
+  EXPECT_FALSE(IsWindow(w)) << "the platform takes the windows of an ended program";
+  EXPECT_EQ(TheJournal().Count(w, WM_DESTROY), 0) << "without a word to the program";
 }
 
 TEST(Session, AWindowThatRefusesKeepsTheSessionGoing) {

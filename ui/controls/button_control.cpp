@@ -1,8 +1,5 @@
 #include "ui/controls/button_control.h"
 
-#include "ui/main_window.h"
-#include "ui/text_boundary.h"
-
 namespace ui {
 
 // Alignment settings always write their bits, left and top included.
@@ -16,16 +13,10 @@ DWORD VerticalAlignmentStyle(int alignment) {
   return kStyles[alignment];
 }
 
-bool ButtonControl::Create(const ControlCreation& creation, const char* text, DWORD kind_style) {
-  const UnitDefinition& unit = creation.definition;
-  const HWND handle = CreateWindowWithText(
-      0, "BUTTON", text, WS_CHILD | WS_CLIPSIBLINGS | creation.common_style | kind_style, unit.left,
-      unit.top, unit.width, unit.height, creation.parent, creation.id, nullptr);
-  if (handle == nullptr) return false;
-  set_handle(handle);
-  SetWindowLongPtrA(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  class_procedure_ = SubclassWindow(handle, &ButtonControl::SubclassProc);
-  SendMessageA(handle, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+bool ButtonControl::MakeButton(const ControlCreation& creation, const char* text,
+                               DWORD kind_style) {
+  if (!Create(ControlWindow(creation, "BUTTON", text, kind_style))) return false;
+  SendMessageA(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                FALSE);
   return true;
 }
@@ -38,17 +29,7 @@ bool ButtonControl::RaiseClickOnClicked(UINT message, WPARAM wparam, LRESULT* re
 }
 
 LRESULT ButtonControl::OnEraseBackground(HDC dc) {
-  return CallClassProcedure(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-}
-
-LRESULT ButtonControl::CallClassProcedure(UINT message, WPARAM wparam, LPARAM lparam) const {
-  return CallPreviousWindowProc(class_procedure_, handle(), message, wparam, lparam);
-}
-
-LRESULT CALLBACK ButtonControl::SubclassProc(HWND window, UINT message, WPARAM wparam,
-                                             LPARAM lparam) {
-  auto* self = reinterpret_cast<ButtonControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  return self->HandleMessage(message, wparam, lparam);
+  return DefaultHandling(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
 }
 
 LRESULT ButtonControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -59,27 +40,17 @@ LRESULT ButtonControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam)
       return OnFocusChange(message, wparam, lparam, kEventFocusLost);
     case WM_ERASEBKGND:
       return OnEraseBackground(reinterpret_cast<HDC>(wparam));
-    case WM_COMMAND:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      return OnChildNotification(message, wparam, lparam);
   }
-  return CallClassProcedure(message, wparam, lparam);
+  return DefaultHandling(message, wparam, lparam);
 }
 
-// The class moves the focus first; the event follows.
+// The class moves the focus first; the event follows, if the control is
+// still there.
 LRESULT ButtonControl::OnFocusChange(UINT message, WPARAM wparam, LPARAM lparam, int event) {
-  const LRESULT result = CallClassProcedure(message, wparam, lparam);
-  RaiseEvent(event);
+  const HWND control = handle();
+  const LRESULT result = DefaultHandling(message, wparam, lparam);
+  if (IsWindow(control)) RaiseEvent(event);
   return result;
-}
-
-// As a parent (the group box holds the label), pass what a child sends back
-// to the child's unit before any handling of our own.
-LRESULT ButtonControl::OnChildNotification(UINT message, WPARAM wparam, LPARAM lparam) {
-  LRESULT result = 0;
-  if (window().HandBackNotification(message, wparam, lparam, &result)) return result;
-  return CallClassProcedure(message, wparam, lparam);
 }
 
 StaticColours::StaticColours(ColourValue text, ColourValue background)

@@ -1,6 +1,6 @@
 // What the three kinds built on the system "BUTTON" class share: making the
-// control, the alignment style bits, the click notification, and a subclass
-// that raises the focus events and passes what children send back to them.
+// control, the alignment style bits, the click notification, the focus
+// events, and the colour request of check boxes and group boxes.
 #pragma once
 
 #include "ui/controls/controls.h"
@@ -14,10 +14,9 @@ DWORD VerticalAlignmentStyle(int alignment);
 class ButtonControl : public Unit {
  protected:
   using Unit::Unit;
-  // Makes the hidden "BUTTON" window with the kind's style bits, puts the
-  // subclass in front of the class's procedure and gives it the stock
-  // DEFAULT_GUI_FONT.
-  bool Create(const ControlCreation& creation, const char* text, DWORD kind_style);
+  // Makes the hidden "BUTTON" window with the kind's style bits and gives it
+  // the stock DEFAULT_GUI_FONT.
+  bool MakeButton(const ControlCreation& creation, const char* text, DWORD kind_style);
   // Turns BN_CLICKED, handed back by the parent, into the click event.
   // False for any other notification.
   bool RaiseClickOnClicked(UINT message, WPARAM wparam, LRESULT* result) const;
@@ -25,13 +24,8 @@ class ButtonControl : public Unit {
   virtual LRESULT OnEraseBackground(HDC dc);
 
  private:
-  LRESULT CallClassProcedure(UINT message, WPARAM wparam, LPARAM lparam) const;
-  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   LRESULT OnFocusChange(UINT message, WPARAM wparam, LPARAM lparam, int event);
-  LRESULT OnChildNotification(UINT message, WPARAM wparam, LPARAM lparam);
-
-  WNDPROC class_procedure_ = nullptr;
 };
 
 // How check boxes and the group box answer the colour request: text and

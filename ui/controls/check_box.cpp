@@ -23,12 +23,12 @@ class CheckBox : public ButtonControl {
         colours_(settings_.text_colour, settings_.background_colour) {}
 
   bool Make(const ControlCreation& creation) {
-    if (!Create(creation, settings_.text, CheckBoxStyle(settings_))) return false;
+    if (!MakeButton(creation, settings_.text, CheckBoxStyle(settings_))) return false;
     SendMessageA(handle(), BM_SETCHECK, settings_.checked ? BST_CHECKED : BST_UNCHECKED, 0);
     return true;
   }
 
-  bool HandleNotification(UINT message, WPARAM wparam, LPARAM, LRESULT* result) override {
+  bool AnswerNotification(UINT message, WPARAM wparam, LPARAM, LRESULT* result) override {
     return colours_.Answer(message, wparam, result) || RaiseClickOnClicked(message, wparam, result);
   }
 

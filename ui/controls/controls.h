@@ -23,6 +23,21 @@ std::unique_ptr<Unit> CreateGroupBox(const ControlCreation& creation);
 std::unique_ptr<Unit> CreatePushButton(const ControlCreation& creation);
 std::unique_ptr<Unit> CreateCheckBox(const ControlCreation& creation);
 
+// Every control is a hidden child window with WS_CLIPSIBLINGS and the common
+// style bits, at the unit's place in the main window.
+inline WindowCreation ControlWindow(const ControlCreation& creation, const char* class_name,
+                                    const char* text, DWORD kind_style) {
+  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | creation.common_style | kind_style;
+  return WindowCreation{
+      .class_name = class_name,
+      .text = text,
+      .style = style,
+      .place = creation.definition.place,
+      .parent = creation.parent,
+      .id = creation.id,
+  };
+}
+
 // The body of every creation operation, for a kind whose class offers
 // Make(creation).
 template <typename Control>

@@ -13,11 +13,11 @@ class GroupBox : public ButtonControl {
         colours_(settings_.text_colour, settings_.background_colour) {}
 
   bool Make(const ControlCreation& creation) {
-    return Create(creation, settings_.text,
-                  BS_GROUPBOX | HorizontalAlignmentStyle(settings_.horizontal_alignment));
+    return MakeButton(creation, settings_.text,
+                      BS_GROUPBOX | HorizontalAlignmentStyle(settings_.horizontal_alignment));
   }
 
-  bool HandleNotification(UINT message, WPARAM wparam, LPARAM, LRESULT* result) override {
+  bool AnswerNotification(UINT message, WPARAM wparam, LPARAM, LRESULT* result) override {
     return colours_.Answer(message, wparam, result);
   }
 

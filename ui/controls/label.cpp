@@ -1,6 +1,6 @@
 // 标签1: a block of text that the control draws itself, opaque, with a
 // brush made at every paint so that it follows the system colours.
-#include "ui/controls/private_class.h"
+#include "ui/controls/self_painted_control.h"
 #include "ui/text_boundary.h"
 
 namespace ui {
@@ -15,14 +15,14 @@ UINT TextFormat(const LabelSettings& settings) {
          (settings.word_wrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_NOCLIP;
 }
 
-class Label : public PrivateClassControl {
+class Label : public SelfPaintedControl {
  public:
   Label(MainWindow& window, const UnitDefinition& definition)
-      : PrivateClassControl(window, definition),
+      : SelfPaintedControl(window, definition),
         settings_(std::get<LabelSettings>(definition.settings)) {}
 
   bool Make(const ControlCreation& creation) {
-    if (!Create(creation, settings_.text)) return false;
+    if (!MakeWindow(creation, settings_.text)) return false;
     if (settings_.border_style == 0) RemoveEdges();
     return true;
   }

@@ -2,20 +2,20 @@
 // each paint fills the box with its background and copies the picture at its
 // own size to the top-left corner.
 #include "ui/controls/jpeg_picture.h"
-#include "ui/controls/private_class.h"
+#include "ui/controls/self_painted_control.h"
 
 namespace ui {
 namespace {
 
-class PictureBox : public PrivateClassControl {
+class PictureBox : public SelfPaintedControl {
  public:
   PictureBox(MainWindow& window, const UnitDefinition& definition)
-      : PrivateClassControl(window, definition),
+      : SelfPaintedControl(window, definition),
         settings_(std::get<PicBoxSettings>(definition.settings)),
         background_(settings_.background_colour) {}
 
   bool Make(const ControlCreation& creation) {
-    if (!Create(creation, nullptr)) return false;
+    if (!MakeWindow(creation, nullptr)) return false;
     picture_ = DecodePicture(settings_.picture);
     if (settings_.border_style == 0) RemoveEdges();
     return true;

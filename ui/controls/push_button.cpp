@@ -18,11 +18,11 @@ class PushButton : public ButtonControl {
         settings_(std::get<ButtonSettings>(definition.settings)) {}
 
   bool Make(const ControlCreation& creation) {
-    return Create(creation, settings_.text, PushButtonStyle(settings_));
+    return MakeButton(creation, settings_.text, PushButtonStyle(settings_));
   }
 
   // No colour request: the button keeps the system's button colours.
-  bool HandleNotification(UINT message, WPARAM wparam, LPARAM, LRESULT* result) override {
+  bool AnswerNotification(UINT message, WPARAM wparam, LPARAM, LRESULT* result) override {
     return RaiseClickOnClicked(message, wparam, result);
   }
 

@@ -17,6 +17,7 @@ struct TextFunctions {
    int width, int height, HWND parent, HMENU menu, void* create_param);
   LRESULT (*default_window_proc)(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LONG_PTR (*set_window_proc)(HWND window, LONG_PTR procedure);
+  LONG_PTR (*get_window_proc)(HWND window);
   LRESULT(*call_window_proc)
   (WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   int (*draw_window_text)(HWND window, HDC dc, RECT* rect, UINT format);

@@ -49,6 +49,8 @@ LONG_PTR SetProcedureWide(HWND window, LONG_PTR procedure) {
   return SetWindowLongPtrW(window, GWLP_WNDPROC, procedure);
 }
 
+LONG_PTR GetProcedureWide(HWND window) { return GetWindowLongPtrW(window, GWLP_WNDPROC); }
+
 LRESULT CallWide(WNDPROC procedure, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return CallWindowProcW(procedure, window, message, wparam, lparam);
 }
@@ -63,8 +65,16 @@ int MessageBoxWide(HWND owner, const char* gbk_text, const char* gbk_caption, UI
   return MessageBoxW(owner, FromGbk(gbk_text).c_str(), FromGbk(gbk_caption).c_str(), style);
 }
 
-const TextFunctions kWideFunctions{RegisterWide, CreateWide,   DefaultWide,   SetProcedureWide,
-                                   CallWide,     DrawTextWide, MessageBoxWide};
+const TextFunctions kWideFunctions{
+    .register_class = RegisterWide,
+    .create_window = CreateWide,
+    .default_window_proc = DefaultWide,
+    .set_window_proc = SetProcedureWide,
+    .get_window_proc = GetProcedureWide,
+    .call_window_proc = CallWide,
+    .draw_window_text = DrawTextWide,
+    .message_box = MessageBoxWide,
+};
 
 }  // namespace
 

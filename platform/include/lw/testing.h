@@ -32,8 +32,9 @@ struct Options {
   std::string driveC;
   // The command line WinMain receives, in the platform's form.
   std::string commandLine;
-  // ExitProcess ends the whole process (the real program) instead of only
-  // the app thread (tests).
+  // ExitProcess ends the whole process (the real program). Otherwise (tests)
+  // it ends only the program: its windows go, its thread is parked for good
+  // and runs none of its code again, and the Session goes on.
   bool exitEndsProcess = false;
 };
 

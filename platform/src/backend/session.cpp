@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "backend/headless.h"
@@ -15,21 +16,48 @@ namespace lw::testing {
 struct Session::Impl {
   explicit Impl(const Options& o) : backend(SIZE{o.screenWidth, o.screenHeight}, &baton) {}
 
+  // On the app thread: the program ended with `code`; the driver takes over.
+  void Finish(int code) {
+    exitCode = code;
+    ended = true;
+    baton.AppFinished();
+  }
+
+  // ExitProcess on the app thread. As on the platform, no more of the
+  // program runs: no destructor and no clean-up. The platform takes its
+  // windows, and the thread stays parked for good, so that what the program
+  // still holds stays where it was, as in a process that is simply gone.
+  [[noreturn]] void EndProgram(int code) {
+    ForgetEndedProgram();
+    parked = true;
+    Finish(code);
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+  }
+
   Baton baton;
   HeadlessBackend backend;
   std::thread app;
   bool ended = false;
+  bool parked = false;  // ended through ExitProcess
   int exitCode = 0;
   Surface screen;
 };
 
 Session::Session(Options options)
     : impl_(std::make_unique<Impl>(options)), commandLine_(options.commandLine) {
-  StartLayer(&impl_->backend, options);
+  StartLayer(&impl_->backend);
+  if (!options.exitEndsProcess) {
+    SetProgramEnd([impl = impl_.get()](int code) { impl->EndProgram(code); });
+  }
+  SetProcessOptions(options);
 }
 
+// A program still running unwinds from where it waits; one that called
+// ExitProcess is parked and never comes back.
 Session::~Session() {
-  if (impl_->app.joinable()) {
+  if (impl_->parked) {
+    impl_->app.detach();
+  } else if (impl_->app.joinable()) {
     impl_->baton.Close();
     impl_->baton.RunApp();
     impl_->app.join();
@@ -45,13 +73,9 @@ void Session::Start(std::function<int()> entry) {
     try {
       impl->baton.WaitForFirstTurn();
       code = entry();
-    } catch (const ProcessExit& exit) {
-      code = exit.code;
     } catch (const SessionClosing&) {
     }
-    impl->exitCode = code;
-    impl->ended = true;
-    impl->baton.AppFinished();
+    impl->Finish(code);
   });
   impl->baton.RunApp();
 }

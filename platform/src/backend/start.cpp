@@ -6,16 +6,18 @@
 
 namespace lw {
 
-void StartLayer(Backend* backend, const testing::Options& options) {
+void StartLayer(Backend* backend) {
   ResetCore();
   SetBackend(backend);
-  SetExitMode(options.exitEndsProcess ? ExitMode::EndProcess : ExitMode::EndAppThread);
-  SetProgramPath(options.programPath);
-  SetDriveC(options.driveC);
-  SetFailingCreateCall(options.failCreateWindowAt);
   // The platform's own classes exist before the program starts.
   RegisterButtonClass();
   RegisterMessageBoxClass();
+}
+
+void SetProcessOptions(const testing::Options& options) {
+  SetProgramPath(options.programPath);
+  SetDriveC(options.driveC);
+  SetFailingCreateCall(options.failCreateWindowAt);
 }
 
 }  // namespace lw

@@ -8,9 +8,12 @@
 namespace lw {
 
 // The layer as a freshly started process finds it, running on `backend`:
-// no windows, the platform's own window classes registered, and the
-// process-wide options (what ExitProcess ends, the program path, drive C,
-// the failing CreateWindowExA call) as `options` say.
-void StartLayer(Backend* backend, const testing::Options& options);
+// no windows, the platform's own window classes registered, and ExitProcess
+// ending the process.
+void StartLayer(Backend* backend);
+
+// What the process finds outside it, as `options` say: its program path,
+// drive C and the CreateWindowExA call that fails.
+void SetProcessOptions(const testing::Options& options);
 
 }  // namespace lw

@@ -19,7 +19,7 @@ namespace lw {
 namespace {
 
 struct KernelState {
-  ExitMode exitMode = ExitMode::EndProcess;
+  std::function<void(int)> programEnd;  // empty: the process ends
   std::string programPath;
   std::string driveC;  // the Linux folder that is drive C, or none
   UINT errorMode = 0;
@@ -94,7 +94,7 @@ DWORD CopyTruncated(const std::string& s, LPSTR buffer, DWORD size) {
 
 }  // namespace
 
-void SetExitMode(ExitMode mode) { K().exitMode = mode; }
+void SetProgramEnd(std::function<void(int code)> end) { K().programEnd = std::move(end); }
 void SetProgramPath(const std::string& path) { K().programPath = path; }
 void SetDriveC(const std::string& folder) {
   K().driveC = folder;
@@ -143,7 +143,8 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
 }
 
 void ExitProcess(UINT code) {
-  if (lw::K().exitMode == lw::ExitMode::EndAppThread) throw lw::ProcessExit{static_cast<int>(code)};
+  // A copy: the end may reset the layer, this function with it.
+  if (const std::function<void(int)> end = lw::K().programEnd) end(static_cast<int>(code));
   std::fflush(nullptr);
   _exit(static_cast<int>(code));
 }

@@ -2,18 +2,15 @@
 // program path GetModuleFileNameA reports.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace lw {
 
-// Thrown by ExitProcess inside a session; caught where the app thread
-// started, which records the code.
-struct ProcessExit {
-  int code;
-};
-
-enum class ExitMode { EndAppThread, EndProcess };
-void SetExitMode(ExitMode mode);
+// What ExitProcess ends. By default the process, as on the platform. A test
+// Session sets `end` instead: ExitProcess calls it on the app thread with
+// the exit code, and it never returns, so that no more of the program runs.
+void SetProgramEnd(std::function<void(int code)> end);
 // The running program's Linux path (UTF-8); empty means /proc/self/exe.
 void SetProgramPath(const std::string& path);
 // The Linux folder (UTF-8) that is drive C; empty: there is no drive C, and

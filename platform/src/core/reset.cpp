@@ -11,15 +11,19 @@
 
 namespace lw {
 
-void ResetCore() {
+void ForgetEndedProgram() {
   ResetPainting();
   ResetFocus();
   ResetWindows();
   ResetQueue();
+  ResetIcons();
+}
+
+void ResetCore() {
+  ForgetEndedProgram();
   input::ResetInput();
   ResetSystemColors();
   ResetKernel();
-  ResetIcons();
 }
 
 }  // namespace lw

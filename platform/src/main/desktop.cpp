@@ -49,8 +49,8 @@ std::unique_ptr<Backend> OpenDesktop() {
 }
 
 int RunOnDesktop(Backend* desktop, testing::Options options) {
-  options.exitEndsProcess = true;
-  StartLayer(desktop, options);
+  StartLayer(desktop);
+  SetProcessOptions(options);
   const int code =
       WinMain(GetModuleHandleA(nullptr), nullptr, options.commandLine.data(), SW_SHOWNORMAL);
   SetBackend(nullptr);
