@@ -84,6 +84,11 @@ class Screen:
         fields = ppm.split(maxsplit=4)
         return int(fields[1]), int(fields[2]), fields[4]
 
+    def save(self, path):
+        """The whole screen now as a picture file."""
+        subprocess.run(["import", "-display", self.display, "-window", "root", str(path)],
+                       check=False, stderr=subprocess.DEVNULL)
+
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=10)
@@ -424,6 +429,11 @@ class Session:
         self.env = target.environment(screen, locale)
         self.workdir = target.workdir()
         self.inspector = target.inspector(self.env)
+        self.failure_screen = None  # where the screen goes when a running program fails
+
+    def save_failure_screen(self):
+        if self.failure_screen:
+            self.screen.save(self.failure_screen)
 
     def close(self):
         self.inspector.close()
@@ -472,6 +482,7 @@ class Session:
                           tries=POLL_TRIES * 4)
             yield program
         except Failure as failure:
+            self.save_failure_screen()
             if program.running():
                 raise
             raise Failure(f"{failure} (the program had ended, exit code {program.exit_code()})")

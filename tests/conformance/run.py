@@ -88,16 +88,24 @@ def install(target):
 
 
 def run_scenario(name, function, session, paths):
-    label = f"[{session.locale} {session.screen.width}x{session.screen.height}] {session.target.name}"
+    """Runs one scenario; when it fails, the screen at that moment goes to build/conformance/."""
+    size = f"{session.screen.width}x{session.screen.height}"
+    label = f"[{session.locale} {size}] {session.target.name}"
+    session.failure_screen = WORK / "failure-screen.png"
+    session.failure_screen.unlink(missing_ok=True)
     try:
         function(session, paths)
         print(f"PASS {name} {label}", flush=True)
         return True
     except Failure as failure:
-        print(f"FAIL {name} {label}: {failure}", flush=True)
+        reason = str(failure)
     except Exception:  # a broken harness must still give a line per scenario
         reason = traceback.format_exc().strip().splitlines()[-1]
-        print(f"FAIL {name} {label}: {reason}", flush=True)
+    picture = WORK / f"failed-{name}-{session.locale[:2]}-{size}-{session.target.name}.png"
+    if session.failure_screen and session.failure_screen.exists():
+        session.failure_screen.replace(picture)
+        reason += f" (the screen then: {picture.relative_to(ROOT)})"
+    print(f"FAIL {name} {label}: {reason}", flush=True)
     return False
 
 

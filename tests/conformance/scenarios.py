@@ -365,6 +365,9 @@ def fatal_error_box(session, paths, failing_call):
         expect("process running while the box is open", program.running(), True)
         session.click(*state.numbers("box_button"))
         expect("exit code", program.exit_code(), FATAL_EXIT_CODE)
+    except Failure:
+        session.save_failure_screen()
+        raise
     finally:
         program.end()
 
