@@ -17,6 +17,7 @@ import socket
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -465,11 +466,12 @@ class Session:
 
     def start(self, path, **variables):
         """The program started from a working folder on drive C other than its own, with these
-        environment variables added."""
+        environment variables added; what it writes on stderr is kept for a failure to show."""
         env = dict(self.env, **{k: str(v) for k, v in variables.items()})
+        errors = tempfile.TemporaryFile()
         return Program(subprocess.Popen(
             self.target.command(path), env=env, cwd=self.workdir, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, start_new_session=True))
+            stderr=errors, start_new_session=True), errors)
 
     @contextlib.contextmanager
     def running(self, path, **variables):
@@ -485,7 +487,8 @@ class Session:
             self.save_failure_screen()
             if program.running():
                 raise
-            raise Failure(f"{failure} (the program had ended, exit code {program.exit_code()})")
+            raise Failure(f"{failure} (the program had ended, exit code {program.exit_code()}; "
+                          f"its last words: {program.last_words()!r})")
         finally:
             program.end()
 
@@ -510,8 +513,13 @@ class Session:
 class Program:
     """The program under test, as the process the runner started."""
 
-    def __init__(self, process):
-        self.process = process
+    def __init__(self, process, errors):
+        self.process, self.errors = process, errors
+
+    def last_words(self, lines=12):
+        """The end of what the program wrote on stderr."""
+        self.errors.seek(0)
+        return "\n".join(self.errors.read().decode("utf-8", "replace").splitlines()[-lines:])
 
     def exit_code(self):
         try:
@@ -526,3 +534,4 @@ class Program:
         if self.running():
             os.killpg(self.process.pid, signal.SIGKILL)
             self.process.wait()
+        self.errors.close()

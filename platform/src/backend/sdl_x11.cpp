@@ -6,6 +6,22 @@
 #include <X11/Xlib.h>
 
 namespace lw {
+namespace {
+
+// The core protocol's SendEvent request (X11/Xproto.h, whose BOOL is not ours).
+constexpr unsigned char kSendEventRequest = 25;
+XErrorHandler previousHandler = nullptr;
+
+int IgnorePostsToGoneWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == kSendEventRequest) return 0;
+  return previousHandler ? previousHandler(display, error) : 0;
+}
+
+}  // namespace
+
+void ToleratePostsToGoneWindows() {
+  if (!previousHandler) previousHandler = XSetErrorHandler(IgnorePostsToGoneWindows);
+}
 
 void SetX11WindowName(SDL_Window* window, const std::string& utf8) {
   SDL_SysWMinfo info;
