@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Builds both Windows programs (presets win32 and win64), checks the files
-# themselves, and checks that a second clean build in another directory gives
-# the same bytes. The programs end up in build/win32/lanxiu.exe (the product)
-# and build/win64/lanxiu.exe.
+# themselves and their picture decoder (under wine), and checks that a second
+# clean build in another directory gives the same bytes. The programs end up
+# in build/win32/lanxiu.exe (the product) and build/win64/lanxiu.exe.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
-scripts/build-libjpeg-mingw.sh
+scripts/ensure-deb-src.sh
 
 declare -A machine=([win32]=i386 [win64]=amd64)
-size_limit=$((200 * 1024))
+declare -A wine=([win32]=/usr/lib/wine/wine [win64]=/usr/lib/wine/wine64)
+size_limit=$((100 * 1024))
 failed=0
 echo "== the file checks catch a faulty exe"
 python3 tests/exe/test_check_exe.py || failed=1
@@ -22,17 +23,21 @@ for preset in win32 win64; do
   size="$(stat -c %s "$exe")"
   echo "== $preset: $exe, $size bytes"
   python3 tests/exe/check_exe.py "$exe" "${machine[$preset]}" || failed=1
-  # The product is the 32-bit exe. A library part compiled with exceptions
-  # (see platform/mingw/lean_runtime.cpp) brings the whole exception runtime back:
+  # The product is the 32-bit exe, at most 100 KB with the banner and the
+  # decoder inside. A library part compiled with exceptions (see
+  # platform/mingw/lean_runtime.cpp) brings the whole exception runtime back:
   # it shows here first.
   if [[ "$preset" == win32 ]]; then
-    if ((size < size_limit)); then
-      echo "ok   under $size_limit bytes"
+    if ((size <= size_limit)); then
+      echo "ok   at most $size_limit bytes"
     else
-      echo "FAIL $size bytes, not under $size_limit"
+      echo "FAIL $size bytes, more than $size_limit"
       failed=1
     fi
   fi
+  echo "== $preset: the picture decoder against the JPEG variants"
+  cmake --build --preset "$preset" -j2 --target decode_probe >/dev/null
+  python3 tests/jpeg/variants_test.py "build/$preset/decode_probe.exe" "${wine[$preset]}" || failed=1
 
   again="$(mktemp -d)"
   cmake --preset "$preset" -B "$again" >/dev/null

@@ -6,13 +6,13 @@
 # architecture, which is added first when a set asks for an :i386 package.
 set -euo pipefail
 
-# The layer's one face, WenQuanYi Zen Hei Sharp (named in platform/src/gdi/font.cpp), comes
+# The layer's one face, WenQuanYi Zen Hei Sharp (named in platform/CMakeLists.txt), comes
 # with fonts-wqy-zenhei; the fidelity suite gives the platform the same face.
 declare -A SETS=(
   [build]="build-essential cmake pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev fonts-wqy-zenhei"
   [run]="libsdl2-dev"
   [test]="libgtest-dev libsdl2-dev python3 xvfb xauth xdotool x11-utils imagemagick"
-  [windows]="g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64 dpkg-dev wine64 wine32:i386 fonts-wine locales python3 xvfb xauth xdotool"
+  [windows]="g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64 dpkg-dev libjpeg-turbo-progs wine64 wine32:i386 fonts-wine locales python3 xvfb xauth xdotool"
 )
 
 wanted=()

@@ -213,8 +213,10 @@ TEST_F(ControlsTest, OnlyLabelAndWindowFollowANewButtonFace) {
 TEST_F(ControlsTest, MainWindowMatchesTheGoldenPicture) {
   Start();
   const std::string golden = std::string(std::getenv("LW_TEST_DATA")) + "/golden/main_window.png";
-  const std::string actual =
-      ::testing::TempDir() + "main_window-" + std::to_string(getpid()) + ".png";
+  // A folder of this run's own, kept when the pictures differ.
+  std::string folder = ::testing::TempDir() + "lanxiu-golden-XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string actual = folder + "/main_window.png";
   ASSERT_TRUE(session().SavePng(actual, MainWindow()));
   if (std::getenv("LANXIU_UPDATE_GOLDEN") != nullptr) {
     ASSERT_TRUE(session().SavePng(golden, MainWindow()));
@@ -227,7 +229,9 @@ TEST_F(ControlsTest, MainWindowMatchesTheGoldenPicture) {
   ASSERT_TRUE(lw::ReadPng(actual.c_str(), &shown));
   ASSERT_EQ(shown.width, expected.width);
   ASSERT_EQ(shown.height, expected.height);
-  EXPECT_EQ(lw::CompareSurfaces(shown, expected, 8), 0) << "see " << actual;
+  ASSERT_EQ(lw::CompareSurfaces(shown, expected, 8), 0) << "see " << actual;
+  std::remove(actual.c_str());
+  rmdir(folder.c_str());
 }
 
 }  // namespace

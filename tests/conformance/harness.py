@@ -325,9 +325,8 @@ class Layer:
     name = "layer"
     builds = {}
 
-    def __init__(self, exe, drive, lsan_suppressions):
+    def __init__(self, exe, drive):
         self.exe, self.drive = Path(exe), Path(drive)
-        self.lsan_suppressions = lsan_suppressions
         self.module = next(self.exe.parent.glob("liblw_sdl*.so"))
         self.socket = self.drive.parent / "inspect.sock"
 
@@ -364,8 +363,7 @@ class Layer:
         env = {k: v for k, v in os.environ.items()
                if k not in ("WAYLAND_DISPLAY", "LW_SCRIPT", "LW_SHOT", "LW_SCREEN")}
         env.update(DISPLAY=screen.display, LANG=locale, LC_ALL=locale, LW_DRIVE_C=str(self.drive),
-                   LW_INSPECT=str(self.socket),
-                   LSAN_OPTIONS="print_suppressions=0:suppressions=" + str(self.lsan_suppressions))
+                   LW_INSPECT=str(self.socket))
         return env
 
     def command(self, path):

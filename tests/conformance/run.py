@@ -53,8 +53,6 @@ def build(preset, *targets):
 def build_product():
     """The product, build/win32/lanxiu.exe, as scripts/build-windows.sh makes it, and the build of
     the same program with failures injected, which only this suite uses."""
-    subprocess.run([str(ROOT / "scripts" / "build-libjpeg-mingw.sh"), "i686-w64-mingw32"],
-                   check=True, stdout=subprocess.DEVNULL)
     build("win32", "lanxiu", "lanxiu_create_window_faults")
     return ROOT / "build" / "win32" / "lanxiu.exe"
 
@@ -76,8 +74,7 @@ def make_targets(args, screen):
                                {"faults": faults} if faults.exists() else {}))
     if args.target in ("layer", "both"):
         drive = WORK / "layer" / "drive_c"
-        targets.append(Layer(args.native.resolve() if args.native else build_native(), drive,
-                             ROOT / "tests" / "desktop" / "lsan.supp"))
+        targets.append(Layer(args.native.resolve() if args.native else build_native(), drive))
     return targets
 
 

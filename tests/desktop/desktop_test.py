@@ -14,8 +14,7 @@ import time
 import unittest
 
 PROGRAM = None
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(HERE))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import program_layout as layout  # noqa: E402  (the tests' shared table of the program)
 
 SCREEN = (1280, 1024)
@@ -71,8 +70,7 @@ class DesktopTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.xvfb = Xvfb()
-        cls.env = dict(os.environ, DISPLAY=cls.xvfb.display,
-                       LSAN_OPTIONS="print_suppressions=0:suppressions=" + os.path.join(HERE, "lsan.supp"))
+        cls.env = dict(os.environ, DISPLAY=cls.xvfb.display)
         cls.env.pop("WAYLAND_DISPLAY", None)
         cls.env.pop("LW_SCRIPT", None)
 

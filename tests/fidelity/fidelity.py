@@ -87,11 +87,11 @@ def platform_step(session, step):
 
 
 def face_family():
-    """The layer's face, named once in platform/src/gdi/font.cpp."""
-    source = (ROOT / "platform" / "src" / "gdi" / "font.cpp").read_text()
-    found = re.search(r'kFaceFamily = "([^"]+)"', source)
+    """The layer's face, named once in platform/CMakeLists.txt."""
+    source = (ROOT / "platform" / "CMakeLists.txt").read_text()
+    found = re.search(r'set\(LW_FACE_FAMILY "([^"]+)"\)', source)
     if not found:
-        raise RuntimeError("kFaceFamily not found in platform/src/gdi/font.cpp")
+        raise RuntimeError("LW_FACE_FAMILY not found in platform/CMakeLists.txt")
     return found.group(1)
 
 

@@ -54,6 +54,27 @@ TEST(Paint, ParentsPaintBeforeChildrenAndClipChildrenKeepsThemOut) {
   }
 }
 
+// On the platform what nobody paints holds garbage; a test Session shows it
+// as magenta. A parent without WS_CLIPCHILDREN paints under its children, so
+// a child that paints nothing shows the parent's paint there (as a group box
+// does on the platform) and garbage under a parent that leaves it out.
+TEST(Paint, WhatNobodyPaintsShowsAsGarbage) {
+  const uint32_t kMagenta = Pixel(RGB(255, 0, 255));
+  for (DWORD style : {DWORD{0}, DWORD{WS_CLIPCHILDREN}}) {
+    SCOPED_TRACE(style ? "WS_CLIPCHILDREN" : "no clipping");
+    Session s;
+    HWND parent = nullptr, child = nullptr;
+    StartProgram(s, [&] {
+      parent = MakeTopLevel("t", 0, 0, 300, 200, WS_CAPTION | WS_SYSMENU | style);
+      child = MakeChild(parent, 1, 10, 10, 50, 50);
+      TheJournal().paint[parent] = kRed;
+      ShowWindow(parent, SW_SHOW);
+    });
+    EXPECT_EQ(ClientPixel(s, parent, 5, 5), Pixel(kRed));
+    EXPECT_EQ(ClientPixel(s, child, 5, 5), style ? kMagenta : Pixel(kRed));
+  }
+}
+
 TEST(Paint, ClipSiblingsKeepsALowerSiblingOffAnUpperOne) {
   Session s;
   HWND upper = nullptr, lower = nullptr;
@@ -111,17 +132,36 @@ TEST(Paint, HidingAChildRepaintsWhatWasUnderIt) {
   EXPECT_EQ(ScreenPixel(s, childSpot.x, childSpot.y), Pixel(kRed));
 }
 
-TEST(Paint, WindowDcsOutsidePaintHonourTheClipOfChildren) {
-  Session s;
-  Family f = StartFamily(s, WS_CLIPCHILDREN);
-  HDC dc = GetDC(f.parent);
+void FillGreen(HDC dc) {
   HBRUSH green = CreateSolidBrush(kGreen);
   RECT all{0, 0, 300, 200};
   FillRect(dc, &all, green);
   DeleteObject(green);
-  ReleaseDC(f.parent, dc);
-  EXPECT_EQ(ClientPixel(s, f.parent, 5, 5), Pixel(kGreen));
-  EXPECT_EQ(ClientPixel(s, f.child, 5, 5), Pixel(kBlue));
+}
+
+// One to one, as the banner is copied.
+void CopyGreenBitmap(HDC dc) {
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 300, 200);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  FillGreen(memory);
+  BitBlt(dc, 0, 0, 300, 200, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
+TEST(Paint, WindowDcsOutsidePaintHonourTheClipOfChildren) {
+  for (void (*draw)(HDC) : {FillGreen, CopyGreenBitmap}) {
+    SCOPED_TRACE(draw == FillGreen ? "filling" : "copying a bitmap");
+    Session s;
+    Family f = StartFamily(s, WS_CLIPCHILDREN);
+    HDC dc = GetDC(f.parent);
+    draw(dc);
+    ReleaseDC(f.parent, dc);
+    EXPECT_EQ(ClientPixel(s, f.parent, 5, 5), Pixel(kGreen));
+    EXPECT_EQ(ClientPixel(s, f.child, 5, 5), Pixel(kBlue));
+  }
 }
 
 LRESULT CALLBACK ErasingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

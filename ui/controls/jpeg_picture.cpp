@@ -29,6 +29,21 @@ void OnMessage(j_common_ptr info, int level) {
   if (level < 0) ReturnToDecoder(info);
 }
 
+void Ignore(j_common_ptr) {}
+void NoText(j_common_ptr, char* buffer) { buffer[0] = '\0'; }
+
+// Our own error manager instead of jpeg_std_error's: the program shows no
+// message, so the library's table of message texts stays out of the exe.
+jpeg_error_mgr* SilentErrors(ErrorManager& errors) {
+  errors.base = jpeg_error_mgr{};
+  errors.base.error_exit = ReturnToDecoder;
+  errors.base.emit_message = OnMessage;
+  errors.base.output_message = Ignore;
+  errors.base.format_message = NoText;
+  errors.base.reset_error_mgr = Ignore;
+  return &errors.base;
+}
+
 bool IsJpeg(const PictureBytes& picture) {
   return picture.size >= 2 && picture.data[0] == 0xFF && picture.data[1] == 0xD8;
 }
@@ -38,9 +53,7 @@ bool IsJpeg(const PictureBytes& picture) {
 bool DecodeJpeg(const PictureBytes& picture, DecodedPicture& out) {
   jpeg_decompress_struct info;
   ErrorManager errors;
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = ReturnToDecoder;
-  errors.base.emit_message = OnMessage;
+  info.err = SilentErrors(errors);
   if (setjmp(errors.return_point)) {
     jpeg_destroy_decompress(&info);
     return false;
@@ -49,24 +62,18 @@ bool DecodeJpeg(const PictureBytes& picture, DecodedPicture& out) {
   jpeg_mem_src(&info, const_cast<unsigned char*>(picture.data),
                static_cast<unsigned long>(picture.size));
   jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;  // grey pictures come out as RGB too
+  // Blue-green-red straight into the bitmap's rows (grey pictures too): a
+  // copy that swapped the bytes of each pixel cost a seventh of the start.
+  info.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&info);
 
   out.width = static_cast<int>(info.output_width);
   out.height = static_cast<int>(info.output_height);
   const size_t stride = (static_cast<size_t>(out.width) * 3 + 3) & ~static_cast<size_t>(3);
   out.rows.assign(stride * out.height, 0);
-  JSAMPARRAY line = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                              info.output_width * 3, 1);
   while (info.output_scanline < info.output_height) {
-    const size_t y = info.output_scanline;
-    jpeg_read_scanlines(&info, line, 1);
-    unsigned char* row = &out.rows[(out.height - 1 - y) * stride];
-    for (int x = 0; x < out.width; ++x) {
-      row[3 * x + 0] = line[0][3 * x + 2];
-      row[3 * x + 1] = line[0][3 * x + 1];
-      row[3 * x + 2] = line[0][3 * x + 0];
-    }
+    JSAMPROW row = &out.rows[(out.height - 1 - info.output_scanline) * stride];
+    jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);

@@ -36,6 +36,11 @@ struct Options {
   // it ends only the program: its windows go, its thread is parked for good
   // and runs none of its code again, and the Session goes on.
   bool exitEndsProcess = false;
+  // What a window is asked to paint is first filled with magenta, as the
+  // platform leaves garbage there, so that whatever a window forgets to
+  // paint shows in the pixels (tests). Off, the old pixels stay (the real
+  // program).
+  bool markUnpainted = true;
 };
 
 class Session {

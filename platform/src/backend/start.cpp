@@ -2,6 +2,7 @@
 
 #include "controls/controls.h"
 #include "core/kernel.h"
+#include "core/paint.h"
 #include "core/reset.h"
 
 namespace lw {
@@ -18,6 +19,7 @@ void SetProcessOptions(const testing::Options& options) {
   SetProgramPath(options.programPath);
   SetDriveC(options.driveC);
   SetFailingCreateCall(options.failCreateWindowAt);
+  SetMarkUnpainted(options.markUnpainted);
 }
 
 }  // namespace lw

@@ -13,7 +13,8 @@ namespace lw {
 void StartLayer(Backend* backend);
 
 // What the process finds outside it, as `options` say: its program path,
-// drive C and the CreateWindowExA call that fails.
+// drive C, the CreateWindowExA call that fails, and whether what a window is
+// asked to paint is marked first.
 void SetProcessOptions(const testing::Options& options);
 
 }  // namespace lw

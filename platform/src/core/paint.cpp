@@ -13,6 +13,8 @@
 namespace lw {
 namespace {
 
+bool markUnpainted = false;
+
 std::set<DeviceContext*>& WindowDCs() {
   static auto* dcs = new std::set<DeviceContext*>;
   return *dcs;
@@ -62,6 +64,22 @@ void PaintNow(Window* w, bool children) {
     if (Window* c = FromHandle(child)) PaintNow(c, true);
 }
 
+// `area` in the coordinates of the window's top-level surface.
+void MarkUnpainted(Window* w, Region area) {
+  if (!markUnpainted) return;
+  area.Intersect(VisibleRegion(w, false));
+  Surface* surface = RootOf(w)->surface.get();
+  for (const RECT& r : area.Rects())
+    for (int y = r.top; y < r.bottom; ++y)
+      std::fill(surface->Row(y) + r.left, surface->Row(y) + r.right, kUnpaintedPixel);
+}
+
+// The whole window, frame and descendants, to be painted again.
+void InvalidateAll(Window* w) {
+  if (!EqualRect(&w->rect, &w->client)) w->frameDirty = true;
+  InvalidateClient(w, nullptr, true, true);
+}
+
 Window* FindPaintable(Window* w) {
   if (!w->Visible()) return nullptr;
   if (w->frameDirty || !w->update.Empty()) return w;
@@ -77,7 +95,9 @@ void EnsureSurface(Window* top) {
   const int width = std::max<int>(0, top->rect.right - top->rect.left);
   const int height = std::max<int>(0, top->rect.bottom - top->rect.top);
   if (top->surface->width != width || top->surface->height != height)
-    top->surface->Resize(width, height, PixelFromColor(GetSysColor(COLOR_BTNFACE)));
+    top->surface->Resize(
+        width, height,
+        markUnpainted ? kUnpaintedPixel : PixelFromColor(GetSysColor(COLOR_BTNFACE)));
 }
 
 const Surface* WindowSurface(HWND top) {
@@ -109,13 +129,20 @@ void InvalidateClient(Window* w, const Region* region, bool erase, bool children
 }
 
 void InvalidateWhole(Window* w) {
-  if (!EqualRect(&w->rect, &w->client)) w->frameDirty = true;
-  InvalidateClient(w, nullptr, true, true);
+  if (IsReallyVisible(w)) MarkUnpainted(w, Region(WindowRectInRoot(w)));
+  InvalidateAll(w);
 }
 
 void InvalidateUncovered(Window* parent, const RECT& area) {
   if (parent == Desktop()) return;  // top-level windows keep their own pixels
   Region r(area);
+  if (IsReallyVisible(parent)) {
+    const RECT client = ClientRectInRoot(parent);
+    Region inRoot = r;
+    inRoot.Offset(client.left, client.top);
+    inRoot.Intersect(client);
+    MarkUnpainted(parent, inRoot);
+  }
   InvalidateClient(parent, &r, true, true);
 }
 
@@ -173,9 +200,12 @@ void ComposeScreen(Surface* screen) {
   }
 }
 
+void SetMarkUnpainted(bool mark) { markUnpainted = mark; }
+
 void ResetPainting() {
   for (DeviceContext* dc : WindowDCs()) delete dc;
   WindowDCs().clear();
+  markUnpainted = false;
 }
 
 }  // namespace lw
@@ -185,7 +215,7 @@ using lw::Window;
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   if (!hwnd) {
-    for (Window* top : lw::TopLevelWindows()) lw::InvalidateWhole(top);
+    for (Window* top : lw::TopLevelWindows()) lw::InvalidateAll(top);
     return TRUE;
   }
   Window* w = FromHandle(hwnd);
@@ -224,7 +254,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     }
     if (flags & RDW_FRAME) w->frameDirty = !EqualRect(&w->rect, &w->client);
     if ((flags & RDW_FRAME) && (flags & RDW_ALLCHILDREN)) {
-      lw::InvalidateWhole(w);
+      lw::InvalidateAll(w);
     } else {
       lw::InvalidateClient(w, &r, (flags & RDW_ERASE) != 0, children);
     }

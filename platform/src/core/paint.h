@@ -19,6 +19,15 @@ void InvalidateWhole(Window* w);
 // the parent's client coordinates.
 void InvalidateUncovered(Window* parent, const RECT& area);
 
+// An area that appears on the screen (a window shown, moved or sized, a
+// child's place uncovered) holds garbage on the platform until something
+// paints it: a parent without WS_CLIPCHILDREN under its children, then each
+// window. With marking on (test Sessions) such an area is first filled with
+// kUnpaintedPixel, so that whatever nobody paints shows in the pixels;
+// off, the old pixels stay (the real program).
+constexpr uint32_t kUnpaintedPixel = 0xFF00FF;  // magenta
+void SetMarkUnpainted(bool mark);
+
 // The next visible window that wants WM_PAINT, parents before children,
 // restricted to `within` and its descendants when given. Sends WM_NCPAINT to
 // frames that want it on the way.

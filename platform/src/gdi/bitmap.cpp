@@ -1,4 +1,5 @@
 // Device bitmaps, memory DCs and block transfers.
+#include <algorithm>
 #include <utility>
 
 #include "gdi/raster.h"
@@ -41,6 +42,31 @@ void SampleBlock(const DeviceContext& src, const RECT& from, int w, int h, Visit
   }
 }
 
+// A block of equal size between two surfaces (the banner's case): row spans
+// of the destination's clip, each copied whole from the same place in the
+// source. Source pixels outside the source surface are left out.
+void CopyBlock(DeviceContext& dst, const RECT& to, const DeviceContext& src, const RECT& from) {
+  if (!dst.surface) return;
+  const Surface& pixels = *src.surface;
+  RECT source{from.left + src.origin.x, from.top + src.origin.y, from.right + src.origin.x,
+              from.bottom + src.origin.y};
+  const RECT whole{0, 0, pixels.width, pixels.height};
+  if (!IntersectRect(&source, &source, &whole)) return;
+  // From source to destination device coordinates.
+  const int dx = to.left + dst.origin.x - (from.left + src.origin.x);
+  const int dy = to.top + dst.origin.y - (from.top + src.origin.y);
+  const RECT target{source.left + dx, source.top + dy, source.right + dx, source.bottom + dy};
+  const RECT surface{0, 0, dst.surface->width, dst.surface->height};
+  for (const RECT& c : dst.clip.Rects()) {
+    RECT span;
+    if (!IntersectRect(&span, &target, &c) || !IntersectRect(&span, &span, &surface)) continue;
+    for (int y = span.top; y < span.bottom; ++y) {
+      const uint32_t* row = pixels.Row(y - dy);
+      std::copy(row + span.left - dx, row + span.right - dx, dst.surface->Row(y) + span.left);
+    }
+  }
+}
+
 // Copies a source block onto a destination block through the destination's
 // clip.
 void TransferBlock(DeviceContext& dst, const RECT& to, const DeviceContext& src, const RECT& from) {
@@ -48,6 +74,10 @@ void TransferBlock(DeviceContext& dst, const RECT& to, const DeviceContext& src,
   const int h = to.bottom - to.top;
   if (!src.surface || w <= 0 || h <= 0 || from.right <= from.left || from.bottom <= from.top)
     return;
+  if (src.surface != dst.surface && w == from.right - from.left && h == from.bottom - from.top) {
+    CopyBlock(dst, to, src, from);
+    return;
+  }
   if (src.surface != dst.surface) {
     SampleBlock(src, from, w, h, [&](int row, int col, uint32_t p) {
       PutPixel(dst, to.left + col, to.top + row, p);

@@ -1,6 +1,6 @@
-// Fonts: one face, found through fontconfig. The family is kFaceFamily
-// below, the only place that names it; scripts/deps.sh installs it and the
-// fidelity suite gives the platform's prefix the same face.
+// Fonts: one face (gdi/face_file.h). Its family is named once, in
+// platform/CMakeLists.txt; scripts/deps.sh installs it and the fidelity
+// suite gives the platform's prefix the same face.
 //
 // WenQuanYi Zen Hei Sharp: its embedded 12-pixel strikes are whole (every
 // stroke of every character the program shows), and its gasp table asks for
@@ -14,13 +14,7 @@
 // moves by the regular advance plus that widening.
 #include "gdi/font.h"
 
-#include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "gdi/coverage.h"
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_SIZES_H
@@ -28,86 +22,14 @@
 
 #include <map>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <utility>
 
+#include "gdi/coverage.h"
+#include "gdi/face_file.h"
+
 namespace lw {
 namespace {
-
-constexpr const char* kFaceFamily = "WenQuanYi Zen Hei Sharp";
-
-struct FaceFile {
-  std::string path;
-  int index = 0;
-};
-
-FaceFile FindFaceFile() {
-  FaceFile file;
-  if (!FcInit()) return file;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFaceFamily));
-  if (!pattern) return file;
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcChar8* path = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-    file.path = reinterpret_cast<const char*>(path);
-    FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
-  }
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  return file;
-}
-
-// The face file read with pread rather than mapped. FreeType maps a file it
-// opens itself, and the page cache hands out large folios: a few glyphs
-// scattered through the 16 MB face then keep megabytes of it resident. Read
-// this way, only the tables and glyphs FreeType asks for cost memory.
-class FaceStream {
- public:
-  FaceStream() = default;
-  ~FaceStream() {
-    if (stream_.read) Close(&stream_);
-  }
-  FaceStream(const FaceStream&) = delete;
-  FaceStream& operator=(const FaceStream&) = delete;
-
-  // FreeType closes the stream with the face, or when opening it fails.
-  bool Open(FT_Library library, const FaceFile& file, FT_Face* face) {
-    const int fd = open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info;
-    if (fd < 0 || fstat(fd, &info) != 0) {
-      if (fd >= 0) close(fd);
-      return false;
-    }
-    stream_.descriptor.value = fd;
-    stream_.size = static_cast<unsigned long>(info.st_size);
-    stream_.read = Read;
-    stream_.close = Close;
-    FT_Open_Args args{};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = &stream_;
-    return FT_Open_Face(library, &args, file.index, face) == 0;
-  }
-
- private:
-  // A zero count is a seek, which succeeds with 0.
-  static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                            unsigned long count) {
-    if (count == 0) return offset <= stream->size ? 0 : 1;
-    const ssize_t got = pread(static_cast<int>(stream->descriptor.value), buffer, count,
-                              static_cast<off_t>(offset));
-    return got < 0 ? 0 : static_cast<unsigned long>(got);
-  }
-  static void Close(FT_Stream stream) {
-    close(static_cast<int>(stream->descriptor.value));
-    stream->read = nullptr;
-  }
-
-  FT_StreamRec stream_{};
-};
 
 // One pixel size and weight of the face, with its glyph cache. All sizes
 // share the face, so its tables are loaded once.
@@ -255,18 +177,16 @@ class SizedFace {
 class FontCache {
  public:
   FontCache() {
-    const FaceFile file = FindFaceFile();
     if (FT_Init_FreeType(&library_) != 0) {
       library_ = nullptr;
-    } else if (file.path.empty() || !stream_.Open(library_, file, &face_)) {
-      face_ = nullptr;
+      return;
     }
+    face_ = OpenFace(library_, &stream_, BuiltFaceFile());
   }
   ~FontCache() {
     faces_.clear();
     if (face_) FT_Done_Face(face_);
     if (library_) FT_Done_FreeType(library_);
-    FcFini();
   }
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;

@@ -40,6 +40,7 @@ lw::testing::Options OptionsFromEnvironment(int argc, char** argv) {
   lw::testing::Options options;
   options.commandLine = CommandLine(argc, argv);
   options.exitEndsProcess = true;
+  options.markUnpainted = false;
   const char* size = std::getenv("LW_SCREEN");
   int w = 0, h = 0;
   if (size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {

@@ -1,0 +1,30 @@
+# find_face_file(<family> <file-var> <index-var>): the font file (and the
+# face's index within it) that fontconfig picks for <family> in Simplified
+# Chinese text on this machine; an empty file when fontconfig's choice is
+# another family or fc-match is missing.
+function(find_face_file family file_var index_var)
+  set(file "")
+  set(index 0)
+  find_program(FC_MATCH fc-match)
+  if(FC_MATCH)
+    execute_process(COMMAND ${FC_MATCH} "--format=%{file}\\n%{index}\\n%{family}" "${family}:lang=zh-cn"
+                    OUTPUT_VARIABLE match RESULT_VARIABLE failed ERROR_QUIET)
+    string(REPLACE "\n" ";" match "${match}")
+    list(LENGTH match fields)
+    if(NOT failed AND fields EQUAL 3)
+      list(GET match 2 families)
+      string(REPLACE "," ";" families "${families}")
+      if("${family}" IN_LIST families)
+        list(GET match 0 file)
+        list(GET match 1 index)
+      endif()
+    endif()
+  endif()
+  if(file)
+    message(STATUS "Face ${family}: ${file}, face ${index}")
+  else()
+    message(WARNING "No font file of ${family} found; the program will ask fontconfig at each start")
+  endif()
+  set(${file_var} "${file}" PARENT_SCOPE)
+  set(${index_var} "${index}" PARENT_SCOPE)
+endfunction()
