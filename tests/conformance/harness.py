@@ -286,6 +286,7 @@ class Product:
         self.prefix, self.exe, self.reader = prefix, exe, reader
         self.loader = LOADERS[pe_machine(exe)]
         self.builds = dict(builds)  # other builds of the program by name: the fault build
+        self.desktop_holder = None
 
     def runs_under(self, locale):
         return True
@@ -314,7 +315,22 @@ class Product:
     def inspector(self, env):
         return ReaderInspector(self.loader, self.reader, env)
 
+    def hold_desktop(self, screen):
+        """Keeps a process on wine's desktop from the first program to the end of the screen.
+
+        Wine closes a desktop a few seconds after its last process has gone, and one made again
+        while the old one closes can be left with X windows of a process that has ended: the next
+        program that confines the pointer (a caption drag does) then dies of an X error. A reader
+        that has asked once stays on the desktop, so it never closes while the suite runs.
+        """
+        if self.desktop_holder is None:
+            self.desktop_holder = self.inspector(self.prefix.environment(screen, "C.UTF-8"))
+            self.desktop_holder.ask("windows")
+
     def stop(self, screen):
+        if self.desktop_holder is not None:
+            self.desktop_holder.close()
+            self.desktop_holder = None
         self.prefix.stop_wine(screen)
 
 
@@ -372,6 +388,9 @@ class Layer:
     def inspector(self, env):
         return SocketInspector(self.socket)
 
+    def hold_desktop(self, screen):
+        pass
+
     def stop(self, screen):
         pass
 
@@ -408,6 +427,8 @@ class Prefix:
             subprocess.run([wine_loader(), "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v",
                             name, "/t", "REG_SZ", "/d", "N", "/f"], env=env, check=True,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # No desktop is left closing behind the last of these (see Product.hold_desktop).
+        self.stop_wine(screen)
         return time.monotonic() - started
 
     def drive_c(self):
@@ -427,6 +448,7 @@ class Session:
         self.target, self.screen, self.locale = target, screen, locale
         self.env = target.environment(screen, locale)
         self.workdir = target.workdir()
+        target.hold_desktop(screen)
         self.inspector = target.inspector(self.env)
         self.failure_screen = None  # where the screen goes when a running program fails
 
