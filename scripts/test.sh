@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The README's test command: builds everything and runs every test.
-#  1. the native build on our own layer (ASan and UBSan) and its tests;
+#  1. the native build on our own layer (ASan and UBSan) and its tests, a
+#     bounded random-input soak among them, and the picture decoder's fuzz
+#     corpus replayed under libFuzzer with the same sanitizers;
 #  2. both Windows programs, the checks on the files and their reproducibility;
 #  3. the conformance suite: every scenario against the product (the i686 program) under wine32
 #     and against the native program on the layer, driven from outside, with equal outcomes;
@@ -14,6 +16,8 @@ echo "== native build and tests"
 cmake --preset native >/dev/null
 cmake --build --preset native -j2
 ctest --preset native -j2
+echo "== the picture decoder's fuzz corpus, replayed"
+scripts/fuzz.sh --replay
 
 echo "== Windows programs"
 scripts/build-windows.sh

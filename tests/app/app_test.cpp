@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace app_test {
 
@@ -126,5 +128,26 @@ std::string AppTest::ClassName(HWND window) {
 }
 
 std::string AppTest::BoxText(HWND box) { return WindowText(GetDlgItem(box, 0xFFFF)); }
+
+std::vector<int> AppTest::BoxButtons(HWND box) {
+  std::vector<std::pair<LONG, int>> buttons;  // left edge, identifier
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    if (ClassName(child) == "BUTTON") buttons.emplace_back(rect.left, GetDlgCtrlID(child));
+  }
+  std::sort(buttons.begin(), buttons.end());
+  std::vector<int> ids;
+  for (const auto& button : buttons) ids.push_back(button.second);
+  return ids;
+}
+
+int AppTest::BoxTextIndent(HWND box) {
+  RECT text{};
+  GetWindowRect(GetDlgItem(box, 0xFFFF), &text);
+  POINT origin{0, 0};
+  ClientToScreen(box, &origin);
+  return text.left - origin.x;
+}
 
 }  // namespace app_test

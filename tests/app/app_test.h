@@ -87,6 +87,11 @@ class AppTest : public ::testing::Test {
   // The visible message boxes on the screen.
   std::vector<HWND> OpenBoxes() const;
   static std::string BoxText(HWND box);
+  // The identifiers of a box's buttons, left to right.
+  static std::vector<int> BoxButtons(HWND box);
+  // How far the box's text starts from the left of its client area: an icon
+  // would stand there before it.
+  static int BoxTextIndent(HWND box);
   static std::string WindowText(HWND window);
   static std::string ClassName(HWND window);
 

@@ -62,5 +62,64 @@ TEST_F(KeyboardTest, AltWithLettersAndDigitsChangesNoControl) {
   EXPECT_FALSE(session().Ended());
 }
 
+// ---- The system menu's access keys ----
+
+// A key pressed while the system menu is open, and what a person then sees.
+enum class MenuOutcome { kStaysOpen, kClosesWithNothing, kMoves, kEndsProgram };
+
+struct MenuKeyCase {
+  const char* name;
+  std::vector<UINT> chord;
+  MenuOutcome outcome;
+};
+
+void PrintTo(const MenuKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class SystemMenuKeyTest : public AppTest, public ::testing::WithParamInterface<MenuKeyCase> {
+ protected:
+  static HWND OpenMenu() { return FindWindowA("#32768", nullptr); }
+};
+
+// As the platform does: the access letters come from the character
+// message, in either case; a control character (Ctrl with a letter) matches
+// none (Ctrl+Enter is a line feed), except that Ctrl+M is a carriage return
+// and, like Enter and Space (with Ctrl too),
+// runs the selected item, 恢复, which is greyed. A letter of a greyed item
+// closes the menu and does nothing; Alt closes it before its letter counts.
+TEST_P(SystemMenuKeyTest, KeyHasThePlatformsEffect) {
+  Start();
+  session().KeyChord({VK_MENU, VK_SPACE});
+  ASSERT_NE(OpenMenu(), nullptr);
+  session().KeyChord(GetParam().chord);
+
+  const MenuOutcome outcome = GetParam().outcome;
+  EXPECT_EQ(session().Ended(), outcome == MenuOutcome::kEndsProgram);
+  if (session().Ended()) return;
+  EXPECT_EQ(OpenMenu() != nullptr, outcome == MenuOutcome::kStaysOpen);
+  EXPECT_EQ(GetCapture() == MainWindow(), outcome == MenuOutcome::kMoves);
+  session().Key(VK_ESCAPE);  // out of the menu or the move
+  EXPECT_EQ(OpenMenu(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SystemMenuKeyTest,
+    ::testing::Values(
+        MenuKeyCase{"C", {'C'}, MenuOutcome::kEndsProgram},
+        MenuKeyCase{"ShiftC", {VK_SHIFT, 'C'}, MenuOutcome::kEndsProgram},
+        MenuKeyCase{"M", {'M'}, MenuOutcome::kMoves},
+        MenuKeyCase{"CtrlC", {VK_CONTROL, 'C'}, MenuOutcome::kStaysOpen},
+        MenuKeyCase{"CtrlShiftC", {VK_CONTROL, VK_SHIFT, 'C'}, MenuOutcome::kStaysOpen},
+        MenuKeyCase{"CtrlM", {VK_CONTROL, 'M'}, MenuOutcome::kClosesWithNothing},
+        MenuKeyCase{"Space", {VK_SPACE}, MenuOutcome::kClosesWithNothing},
+        MenuKeyCase{"Enter", {VK_RETURN}, MenuOutcome::kClosesWithNothing},
+        // A line feed: no character the menu takes.
+        MenuKeyCase{"CtrlEnter", {VK_CONTROL, VK_RETURN}, MenuOutcome::kStaysOpen},
+        MenuKeyCase{"CtrlSpace", {VK_CONTROL, VK_SPACE}, MenuOutcome::kClosesWithNothing},
+        MenuKeyCase{"AltC", {VK_MENU, 'C'}, MenuOutcome::kClosesWithNothing},
+        MenuKeyCase{"X", {'X'}, MenuOutcome::kClosesWithNothing},
+        MenuKeyCase{"Q", {'Q'}, MenuOutcome::kStaysOpen},
+        MenuKeyCase{"Digit", {'1'}, MenuOutcome::kStaysOpen}),
+    [](const ::testing::TestParamInfo<MenuKeyCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace app_test

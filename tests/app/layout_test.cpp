@@ -107,6 +107,19 @@ TEST_F(LayoutTest, MainWindowHasAFixedFrameWithOnlyTheCloseButton) {
   EXPECT_NE(SendMessageA(MainWindow(), WM_GETICON, ICON_SMALL, 0), 0);
 }
 
+// The window paints its own background, so its class has no brush; the
+// pointer over it is the arrow; a double click reaches it, and a change of
+// size repaints it whole.
+TEST_F(LayoutTest, MainWindowClassHasItsStyleArrowAndNoBrush) {
+  WNDCLASSA window_class{};
+  ASSERT_TRUE(
+      GetClassInfoA(GetModuleHandleA(nullptr), ClassName(MainWindow()).c_str(), &window_class));
+  EXPECT_EQ(window_class.style, static_cast<UINT>(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW));
+  EXPECT_EQ(window_class.hCursor, LoadCursorA(nullptr, IDC_ARROW));
+  EXPECT_EQ(window_class.hbrBackground, GetStockObject(NULL_BRUSH));
+  EXPECT_EQ(window_class.hIcon, nullptr);
+}
+
 TEST_F(LayoutTest, DraggingTheCaptionMovesTheWindow) {
   RECT before{};
   GetWindowRect(MainWindow(), &before);

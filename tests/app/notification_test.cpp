@@ -11,12 +11,15 @@ class NotificationTest : public AppTest {
  protected:
   void SetUp() override { Start(); }
 
-  // Exactly one box, with the command's text and caption.
+  // Exactly one box, with the command's text and caption, one OK button and
+  // no icon; task-modal, so the main window is disabled.
   void ExpectSuccessBox() {
     const std::vector<HWND> boxes = OpenBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(WindowText(boxes[0]), kInformationCaption);
     EXPECT_EQ(BoxText(boxes[0]), kSuccessText);
+    EXPECT_EQ(BoxButtons(boxes[0]), std::vector<int>{IDOK});
+    EXPECT_LT(BoxTextIndent(boxes[0]), 32) << "room for an icon";
     EXPECT_FALSE(IsWindowEnabled(MainWindow()));
   }
 

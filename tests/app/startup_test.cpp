@@ -199,6 +199,23 @@ TEST_F(StartupTest, QuitPostedFromOutsideEndsWithItsCode) {
   EXPECT_EQ(clean_up_runs, 1);
 }
 
+// The system menu runs the platform's own loop, which drops a WM_QUIT that
+// arrives while it is open: the menu stays, and the program goes on.
+TEST_F(StartupTest, QuitPostedWhileTheSystemMenuIsOpenIsLost) {
+  Start(lw::testing::Options(), CountCleanUpRuns);
+  session().KeyChord({VK_MENU, VK_SPACE});
+  session().PostQuitFromOutside(42);
+
+  EXPECT_FALSE(session().Ended());
+  EXPECT_NE(FindWindowA("#32768", nullptr), nullptr);
+  session().Key(VK_ESCAPE);  // out of the menu
+  EXPECT_FALSE(session().Ended());
+  session().Key(VK_ESCAPE);  // closes the window
+  EXPECT_TRUE(session().Ended());
+  EXPECT_EQ(session().ExitCode(), 0);
+  EXPECT_EQ(clean_up_runs, 1);
+}
+
 TEST_F(StartupTest, LogOffIsNotHeldUpAndRunsNoCleanUp) {
   Start(lw::testing::Options(), CountCleanUpRuns);
   session().LogOff();
@@ -210,6 +227,55 @@ TEST_F(StartupTest, LogOffIsNotHeldUpAndRunsNoCleanUp) {
   EXPECT_EQ(OleInitialize(nullptr), S_FALSE);
   OleUninitialize();
 }
+
+// ---- What the start-up sets for the process, and the clean-up releases ----
+
+// The error mode a parent process hands down is kept, and the two flags that
+// keep the platform's error boxes away are added.
+TEST(ProcessStateTest, ErrorModeKeepsWhatItWasAndAddsTheQuietFlags) {
+  lw::testing::Session session;
+  session.Start([] {
+    SetErrorMode(SEM_NOGPFAULTERRORBOX);
+    return WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL);
+  });
+  const UINT mode = SetErrorMode(0);
+  EXPECT_EQ(mode, static_cast<UINT>(SEM_NOGPFAULTERRORBOX | SEM_FAILCRITICALERRORS |
+                                    SEM_NOOPENFILEERRORBOX));
+}
+
+enum class Ending { kEscape, kQuitFromOutside, kFatalError };
+
+class OleTest : public AppTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(OleTest, IsInitialisedWhileRunningAndUninitialisedByTheCleanUp) {
+  lw::testing::Options options;
+  options.failCreateWindowAt = GetParam() == Ending::kFatalError ? 1 : 0;
+  Start(options);
+  EXPECT_TRUE(session().OleInitialized());
+  switch (GetParam()) {
+    case Ending::kEscape:
+      session().Key(VK_ESCAPE);
+      break;
+    case Ending::kQuitFromOutside:
+      session().PostQuitFromOutside(7);
+      break;
+    case Ending::kFatalError:
+      session().Key(VK_RETURN);  // closes the error box
+      break;
+  }
+  ASSERT_TRUE(session().Ended());
+  EXPECT_FALSE(session().OleInitialized());
+}
+
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+  static const char* const kNames[] = {"Escape", "QuitFromOutside", "FatalError"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, OleTest,
+                         ::testing::Values(Ending::kEscape, Ending::kQuitFromOutside,
+                                           Ending::kFatalError),
+                         EndingName);
 
 // ---- The fatal-error report ----
 
@@ -270,6 +336,7 @@ TEST_P(FatalErrorTest, ShowsOneErrorBoxThenExitsWithMinusOne) {
   EXPECT_EQ(WindowText(boxes[0]), kErrorCaption);
   EXPECT_EQ(BoxText(boxes[0]), std::string(kReportStart) + GetParam().message + "\r\n");
   EXPECT_GT(RedPixelsIn(boxes[0]), 20) << "no error icon";
+  EXPECT_EQ(BoxButtons(boxes[0]), std::vector<int>{IDOK});
   EXPECT_EQ(MainWindow(), nullptr) << "the main window must never appear";
   EXPECT_FALSE(session().Ended()) << "the process ends only once the box is closed";
 

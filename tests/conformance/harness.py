@@ -28,6 +28,7 @@ POLL_INTERVAL = 0.05
 POLL_TRIES = 120
 EXIT_WAIT_SECONDS = 20
 DIALOG_CLASS = "#32770"  # the class of the platform's message boxes
+MENU_CLASS = "#32768"  # and of its pop-up menus, the system menu among them
 CHECK_BOX_TYPES = {2, 3, 5, 6}  # BS_CHECKBOX, BS_AUTOCHECKBOX, BS_3STATE, BS_AUTO3STATE
 
 
@@ -132,12 +133,14 @@ def join(numbers):
 
 
 def compose_state(answer, title=layout.TITLE):
-    """The visible top-level window titled `title` (the main window), its controls, and the message
-    box open in its program (or anywhere, when there is no main window)."""
+    """The visible top-level window titled `title` (the main window), its controls, the message box
+    and menu open in its program (the box anywhere, when there is no main window), and how many
+    such main windows there are."""
     windows = [Window(record) for record in answer.get("window", [])]
     top_levels = [w for w in windows if w.parent == "0"]
-    main = next((w for w in top_levels if w.text == title and w.visible), None)
-    state = State(acp=answer.get("acp", ""))
+    mains = [w for w in top_levels if w.text == title and w.visible]
+    main = mains[0] if mains else None  # the topmost, with several programs running
+    state = State(acp=answer.get("acp", ""), mains=str(len(mains)))
     box = next((w for w in top_levels if w.cls == DIALOG_CLASS and w.visible
                 and (main is None or w.process == main.process)), None)
     describe_box(state, box, windows)
@@ -159,7 +162,10 @@ def compose_state(answer, title=layout.TITLE):
             return str(window.id)
         return "other:" + (window.cls if window else handle)
 
+    menu_open = any(w.cls == MENU_CLASS and w.visible and w.process == main.process
+                    for w in top_levels)
     state.update(main="found", handle=main.handle, title=main.text, rect=join(main.rect),
+                 menu=str(int(menu_open)),
                  client=join(main.client), client_origin=join(main.client_origin),
                  enabled=str(int(main.enabled)), focus=describe(answer.get(f"focus.{main.thread}")),
                  active=describe(answer.get("active", "0")), cwd=answer.get(f"cwd.{main.process}"),
@@ -251,15 +257,14 @@ class ReaderInspector:
             self.process.wait()
 
 
-class SocketInspector:
-    """The layer's inspection endpoint of the running native program: a Unix socket that exists
-    while the program runs. With no program there, every question finds no windows."""
+class Endpoint:
+    """The inspection endpoint of one native program: a Unix socket that exists while it runs."""
 
     def __init__(self, path):
-        self.path = path
-        self.connection = None
+        self.path, self.connection, self.process = path, None, ""
 
     def ask(self, *questions):
+        """The answers, or None once the program has gone."""
         try:
             if self.connection is None:
                 self.connection = socket.socket(socket.AF_UNIX)
@@ -269,12 +274,61 @@ class SocketInspector:
             return read_answers(self.reply.readline, len(questions))
         except OSError:
             self.close()
-            return [parse_answer([]) for _ in questions]
+            return None
 
     def close(self):
         if self.connection is not None:
             self.connection.close()
             self.connection = None
+
+
+class SocketInspector:
+    """The layer's inspection endpoints of every native program the session started, asked as one
+    desktop: the platform's state reader sees the windows of all programs, each layer program only
+    its own. A `windows` answer puts theirs together, the latest program first (its windows are
+    on top); a question about one window goes to the program whose handle it is (the layer writes
+    its handles with the process number before them)."""
+
+    def __init__(self, folder):
+        self.folder, self.endpoints, self.started = Path(folder), {}, 0
+        shutil.rmtree(self.folder, ignore_errors=True)  # an earlier session's programs
+        self.folder.mkdir(parents=True)
+
+    def next_socket(self):
+        self.started += 1
+        return self.folder / f"program-{self.started}.sock"
+
+    def live_endpoints(self):
+        paths = sorted(self.folder.glob("program-*.sock"), key=lambda p: -p.stat().st_mtime)
+        return [self.endpoints.setdefault(path, Endpoint(path)) for path in paths]
+
+    def ask(self, *questions):
+        return [self.ask_one(question) for question in questions]
+
+    def ask_one(self, question):
+        words = question.split()
+        merged = parse_answer([])
+        for endpoint in self.live_endpoints():
+            if words[0] != "windows" and not words[1].startswith(endpoint.process + "."):
+                continue
+            answer = endpoint.ask(question)
+            if answer is None:  # the program has ended
+                del self.endpoints[endpoint.path]
+                endpoint.path.unlink(missing_ok=True)
+                continue
+            answer = answer[0]
+            if words[0] == "windows":
+                endpoint.process = next(
+                    (k.split(".", 1)[1] for k in answer if k.startswith("cwd.")), "")
+            merged["window"] += answer.pop("window")
+            if merged.get("active", "0") != "0":
+                answer.pop("active", None)
+            merged.update(answer)
+        return merged
+
+    def close(self):
+        for endpoint in self.endpoints.values():
+            endpoint.close()
 
 
 class Product:
@@ -315,6 +369,9 @@ class Product:
     def inspector(self, env):
         return ReaderInspector(self.loader, self.reader, env)
 
+    def program_environment(self, inspector):
+        return {}
+
     def hold_desktop(self, screen):
         """Keeps a process on wine's desktop from the first program to the end of the screen.
 
@@ -344,7 +401,6 @@ class Layer:
     def __init__(self, exe, drive):
         self.exe, self.drive = Path(exe), Path(drive)
         self.module = next(self.exe.parent.glob("liblw_sdl*.so"))
-        self.socket = self.drive.parent / "inspect.sock"
 
     def runs_under(self, locale):
         """The layer is a system with one ANSI code page, 936: its programs' texts are GBK
@@ -378,15 +434,18 @@ class Layer:
     def environment(self, screen, locale):
         env = {k: v for k, v in os.environ.items()
                if k not in ("WAYLAND_DISPLAY", "LW_SCRIPT", "LW_SHOT", "LW_SCREEN")}
-        env.update(DISPLAY=screen.display, LANG=locale, LC_ALL=locale, LW_DRIVE_C=str(self.drive),
-                   LW_INSPECT=str(self.socket))
+        env.update(DISPLAY=screen.display, LANG=locale, LC_ALL=locale, LW_DRIVE_C=str(self.drive))
         return env
 
     def command(self, path):
         return [path]
 
     def inspector(self, env):
-        return SocketInspector(self.socket)
+        return SocketInspector(self.drive.parent / "endpoints")
+
+    def program_environment(self, inspector):
+        """Each program answers on a socket of its own."""
+        return {"LW_INSPECT": inspector.next_socket()}
 
     def hold_desktop(self, screen):
         pass
@@ -487,6 +546,7 @@ class Session:
     def start(self, path, **variables):
         """The program started from a working folder on drive C other than its own, with these
         environment variables added; what it writes on stderr is kept for a failure to show."""
+        variables.update(self.target.program_environment(self.inspector))
         env = dict(self.env, **{k: str(v) for k, v in variables.items()})
         errors = tempfile.TemporaryFile()
         return Program(subprocess.Popen(

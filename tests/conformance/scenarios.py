@@ -145,8 +145,8 @@ def box_icon_red_pixels(session, state, awaited=0):
 def reactivate(session):
     """Clicks the main window's caption, as a person does once a box has closed.
 
-    Windows activates the main window again when its task-modal box closes; wine without a window
-    manager leaves no window active, so the keyboard would reach nothing until the click.
+    Under a window manager (openbox) wine activates the main window again when its task-modal box
+    closes, as our layer does; on the bare test display no window is active until the click.
     """
     state = session.wait_for("the box closing", lambda s: s.get("box") == "none"
                              and s.get("enabled") == "1")
@@ -381,3 +381,34 @@ def fatal_error_box_when_the_main_window_cannot_be_made(session, paths):
 def fatal_error_box_when_the_last_control_cannot_be_made(session, paths):
     # The window itself and seven controls exist by then, hidden; none of it ever shows.
     fatal_error_box(session, paths, failing_call=1 + len(CONTROL_RECTS))
+
+
+@scenario("zh-1024")
+def two_copies_run_side_by_side(session, paths):
+    """Every start is an independent process: neither copy notices the other."""
+    with session.running(paths.plain) as first:
+        with session.running(paths.plain) as second:
+            state = session.wait_for("a second main window", lambda s: s.get("mains") == "2")
+            session.click(*close_button_point(session, state))  # the second's, on top
+            expect("exit code of the second copy", second.exit_code(), 0)
+        state = session.wait_for("the first window alone", lambda s: s.get("mains") == "1")
+        expect("first copy running", first.running(), True)
+        session.click(*close_button_point(session, state))
+        expect("exit code of the first copy", first.exit_code(), 0)
+
+
+@scenario("zh-1024")
+def quit_posted_while_the_system_menu_is_open_is_lost(session, paths):
+    """The system menu's own loop drops a WM_QUIT from outside; the program goes on."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(110))
+        session.keys("alt+space")
+        session.wait_for("the system menu opening", lambda s: s.get("menu") == "1")
+        posted = session.ask(f"quit {state['handle']} 42")[0].get("posted")
+        expect("WM_QUIT posted", posted, "1")
+        session.click(*control_centre(state, BANNER))  # leaves the menu; the banner does nothing
+        session.wait_for("the system menu closing", lambda s: s.get("menu") == "0")
+        tab(session, 120)  # the program still takes keys
+        expect("process running", program.running(), True)
+        session.keys("Escape")
+        expect("exit code", program.exit_code(), 0)

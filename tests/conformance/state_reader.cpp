@@ -11,6 +11,8 @@
 //                 CLASS TEXT, separated by tabs (rectangle, client origin and client size on the
 //                 screen; CHECK is BM_GETCHECK's answer for a button, -1 otherwise; TEXT escaped)
 //   hit HANDLE X Y   what the window says lies at screen point X,Y (WM_NCHITTEST)
+//   quit HANDLE CODE posted=1 once a WM_QUIT with CODE is posted to the window's thread, as
+//                    another program may post it
 // Texts are written as UTF-8, read through the wide functions so they do not depend on the code
 // page the state reader itself runs under. Handles are hexadecimal.
 #include <windows.h>
@@ -236,6 +238,10 @@ int main() {
       AnswerWindows(answer);
     } else if (std::sscanf(line.c_str(), "hit %llx %d %d", &handle, &x, &y) == 3) {
       AnswerHit(answer, reinterpret_cast<HWND>(static_cast<ULONG_PTR>(handle)), x, y);
+    } else if (std::sscanf(line.c_str(), "quit %llx %d", &handle, &x) == 2) {
+      const DWORD thread =
+          GetWindowThreadProcessId(reinterpret_cast<HWND>(static_cast<ULONG_PTR>(handle)), nullptr);
+      answer.Add("posted", thread && PostThreadMessageW(thread, WM_QUIT, x, 0) ? "1" : "0");
     } else {
       answer.Add("error", "unknown question: " + line);
     }

@@ -226,6 +226,20 @@ TEST_F(MessageBox, TaskModalDisablesEveryEnabledTopLevelWhileOpen) {
   EXPECT_EQ(p.results, std::vector<int>{IDOK});
 }
 
+// Any icon takes its room at the left, and the text moves right of it.
+TEST_F(MessageBox, AnIconMovesTheTextRight) {
+  for (UINT icon : {0u, UINT{MB_ICONERROR}, UINT{MB_ICONINFORMATION}, UINT{MB_ICONWARNING},
+                    UINT{MB_ICONQUESTION}}) {
+    Session s;
+    StartProgram(s, MB_OK | icon);
+    HWND box = OpenBox(s);
+    ASSERT_NE(box, nullptr);
+    RECT text{};
+    GetWindowRect(GetDlgItem(box, 0xFFFF), &text);
+    EXPECT_EQ(text.left - OnScreen(box, 0, 0).x, icon ? 12 + 32 + 12 : 12) << "icon " << icon;
+  }
+}
+
 TEST_F(MessageBox, WithoutTaskModalAndOwnerNothingIsDisabled) {
   Session s;
   StartProgram(s, MB_OK);

@@ -108,14 +108,14 @@ TEST_P(ClosePath, EndsInSysCommandCloseAndWmClose) {
     case 1:
       s.Click(kCloseX, kCloseY);
       break;
-    case 2:  // the system menu from the keyboard: Alt+Space, down to Close, Enter
+    case 2:  // the system menu from the keyboard: Alt+Space, up to Close, Enter
       s.KeyChord({VK_MENU, VK_SPACE});
-      s.Key(VK_DOWN);
+      s.Key(VK_UP);
       s.Key(VK_RETURN);
       break;
     case 3:  // the system menu from the caption icon, Close clicked
       s.Click(110, kCaptionY);
-      s.Click(130, 100 + 3 + 19 + 3 + 18 + 9 + 9);
+      s.Click(130, 100 + 3 + 19 + 3 + 5 * 18 + 9 + 9);  // five items and a separator above
       break;
     case 4:
       s.CloseRequest(w);
@@ -142,7 +142,8 @@ TEST(NonClient, TheSystemMenuCancelsWithEscapeAndMovesWithTheKeys) {
   EXPECT_TRUE(IsWindow(w));
 
   s.KeyChord({VK_MENU, VK_SPACE});
-  s.Key(VK_RETURN);  // Move is the first item
+  s.Key(VK_DOWN);  // from the greyed 恢复, which is selected first, to Move
+  s.Key(VK_RETURN);
   s.Key(VK_RIGHT);
   s.Key(VK_DOWN);
   s.Key(VK_RETURN);

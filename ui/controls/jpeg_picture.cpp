@@ -1,8 +1,9 @@
 #include "ui/controls/jpeg_picture.h"
 
+#include <algorithm>
 #include <csetjmp>
-#include <cstddef>
 #include <cstdio>
+#include <new>
 
 // jpeglib.h uses size_t and FILE without including what declares them.
 // clang-format off
@@ -12,6 +13,15 @@
 namespace ui {
 namespace {
 
+// Each scan of a progressive picture is a pass over all of it, so a small
+// file of thousands of scans would keep the start-up busy for seconds.
+// Encoders write about ten; a picture of more than this is refused.
+constexpr int kMaxScans = 64;
+// libjpeg's own working memory: for a progressive picture, the coefficients
+// of the whole picture (2 bytes a sample, so up to 8 bytes a pixel for four
+// components), and 16 MB for its other buffers.
+constexpr long kMaxDecoderMemory = static_cast<long>(8 * kMaxPicturePixels) + (16L << 20);
+
 // libjpeg reports a fatal error by calling error_exit, which must not
 // return; ours jumps back to the decoder, which gives up on the picture.
 struct ErrorManager {
@@ -19,7 +29,9 @@ struct ErrorManager {
   std::jmp_buf return_point;
 };
 
-void ReturnToDecoder(j_common_ptr info) {
+j_common_ptr Common(j_decompress_ptr info) { return reinterpret_cast<j_common_ptr>(info); }
+
+[[noreturn]] void ReturnToDecoder(j_common_ptr info) {
   std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->return_point, 1);
 }
 
@@ -27,6 +39,13 @@ void ReturnToDecoder(j_common_ptr info) {
 // paper over with grey: treat them as fatal. Trace messages are dropped.
 void OnMessage(j_common_ptr info, int level) {
   if (level < 0) ReturnToDecoder(info);
+}
+
+// Called as libjpeg reads each row of blocks.
+void RefuseTooManyScans(j_common_ptr info) {
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
+    ReturnToDecoder(info);
+  }
 }
 
 void Ignore(j_common_ptr) {}
@@ -48,32 +67,56 @@ bool IsJpeg(const PictureBytes& picture) {
   return picture.size >= 2 && picture.data[0] == 0xFF && picture.data[1] == 0xD8;
 }
 
+bool WithinLimits(JDIMENSION width, JDIMENSION height) {
+  return width >= 1 && height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         size_t{width} * height <= kMaxPicturePixels;
+}
+
+// The bytes of the bottom-up rows, each padded to 4 bytes; false when the
+// size cannot be represented.
+bool RowBytes(JDIMENSION width, JDIMENSION height, size_t* stride, size_t* total) {
+  size_t line = 0;
+  if (__builtin_mul_overflow(size_t{width}, size_t{3}, &line)) return false;
+  if (__builtin_add_overflow(line, size_t{3}, &line)) return false;
+  *stride = line & ~size_t{3};
+  return !__builtin_mul_overflow(*stride, size_t{height}, total);
+}
+
 // Nothing with a destructor lives in this frame, so the jump back from
 // libjpeg skips none; the pixels go to the caller's object.
 bool DecodeJpeg(const PictureBytes& picture, DecodedPicture& out) {
   jpeg_decompress_struct info;
   ErrorManager errors;
+  jpeg_progress_mgr progress{};
   info.err = SilentErrors(errors);
   if (setjmp(errors.return_point)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, const_cast<unsigned char*>(picture.data),
-               static_cast<unsigned long>(picture.size));
+  info.mem->max_memory_to_use = kMaxDecoderMemory;
+  progress.progress_monitor = RefuseTooManyScans;
+  info.progress = &progress;
+  jpeg_mem_src(&info, picture.data, static_cast<unsigned long>(picture.size));
   jpeg_read_header(&info, TRUE);
+  // Before libjpeg reads a scan or allocates for the picture.
+  if (!WithinLimits(info.image_width, info.image_height)) ReturnToDecoder(Common(&info));
   // Blue-green-red straight into the bitmap's rows (grey pictures too): a
   // copy that swapped the bytes of each pixel cost a seventh of the start.
   info.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&info);
 
+  size_t stride = 0, total = 0;
+  if (!RowBytes(info.output_width, info.output_height, &stride, &total))
+    ReturnToDecoder(Common(&info));
+  out.rows.reset(new (std::nothrow) unsigned char[total]);
+  if (!out.rows) ReturnToDecoder(Common(&info));
   out.width = static_cast<int>(info.output_width);
   out.height = static_cast<int>(info.output_height);
-  const size_t stride = (static_cast<size_t>(out.width) * 3 + 3) & ~static_cast<size_t>(3);
-  out.rows.assign(stride * out.height, 0);
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = &out.rows[(out.height - 1 - info.output_scanline) * stride];
+    unsigned char* row = &out.rows[(info.output_height - 1 - info.output_scanline) * stride];
     jpeg_read_scanlines(&info, &row, 1);
+    std::fill(row + size_t{info.output_width} * 3, row + stride, 0);  // the padding
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);

@@ -39,7 +39,7 @@ class PictureBox : public SelfPaintedControl {
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
     const HBITMAP bitmap =
-        CreateDIBitmap(dc, &info.bmiHeader, CBM_INIT, picture_.rows.data(), &info, DIB_RGB_COLORS);
+        CreateDIBitmap(dc, &info.bmiHeader, CBM_INIT, picture_.rows.get(), &info, DIB_RGB_COLORS);
     const HDC memory = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(memory, bitmap);
     StretchBlt(dc, 0, 0, picture_.width, picture_.height, memory, 0, 0, picture_.width,

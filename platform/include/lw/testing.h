@@ -83,6 +83,9 @@ class Session {
 
   bool Ended() const;
   int ExitCode() const;
+  // Whether OLE is initialised on the program's thread (OleInitialize not
+  // yet balanced by OleUninitialize).
+  bool OleInitialized() const;
 
   // The screen as composed now: the desktop and the visible top-level windows.
   const Surface& Screen();

@@ -704,6 +704,7 @@ struct BITMAPINFO {
 // ---- Kernel ---------------------------------------------------------------------
 
 #define SEM_FAILCRITICALERRORS 0x0001
+#define SEM_NOGPFAULTERRORBOX 0x0002
 #define SEM_NOOPENFILEERRORBOX 0x8000
 #define CP_ACP 0
 

@@ -149,6 +149,7 @@ void Session::PostQuitFromOutside(int code) {
 
 bool Session::Ended() const { return impl_->ended; }
 int Session::ExitCode() const { return impl_->exitCode; }
+bool Session::OleInitialized() const { return lw::OleInitialized(); }
 
 const Surface& Session::Screen() {
   ComposeScreen(&impl_->screen);

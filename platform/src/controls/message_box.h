@@ -14,8 +14,8 @@ struct MessageBoxState {
   bool done = false;
   int result = 0;
   int escapeAnswer = 0;  // what Escape and the close button answer; 0: nothing
-  bool errorIcon = false;
-  POINT iconAt{};                // the icon's top-left corner in client coordinates
+  UINT icon = 0;         // the MB_ICON* bits: every icon gets its room, the error sign is drawn
+  POINT iconAt{};        // the icon's top-left corner in client coordinates
   std::vector<HWND> buttons;     // left to right
   HWND defaultButton = nullptr;  // focused when the box is shown
 };

@@ -90,7 +90,9 @@ void OnPaint(HWND box) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(box, &ps);
   const MessageBoxState* state = StateOf(box);
-  if (dc && state && state->errorIcon) DrawErrorIcon(dc, state->iconAt.x, state->iconAt.y);
+  if (dc && state && state->icon == MB_ICONERROR) {
+    DrawErrorIcon(dc, state->iconAt.x, state->iconAt.y);
+  }
   EndPaint(box, &ps);
 }
 
@@ -229,8 +231,9 @@ void LayOut(HWND box, HWND textWindow, const char* text, MessageBoxState* state)
   const int count = static_cast<int>(state->buttons.size());
   const int spacing = button.cx / 3;
   const int row = count * button.cx + (count - 1) * spacing;
-  const int textLeft = margin + (state->errorIcon ? kIconSize + margin : 0);
-  const int contentHeight = std::max<int>(textSize.cy, state->errorIcon ? kIconSize : 0);
+  const bool icon = state->icon != 0;
+  const int textLeft = margin + (icon ? kIconSize + margin : 0);
+  const int contentHeight = std::max<int>(textSize.cy, icon ? kIconSize : 0);
   const int clientWidth =
       std::max<int>(textLeft + textSize.cx + margin, row + 2 * spacing + margin);
   const int buttonTop = kTopMargin + contentHeight + kGap;
@@ -290,7 +293,7 @@ void RegisterMessageBoxClass() {
 
 HWND CreateMessageBoxWindow(HWND owner, const char* text, const char* caption, UINT type,
                             MessageBoxState* state) {
-  state->errorIcon = (type & MB_ICONMASK) == MB_ICONERROR;
+  state->icon = type & MB_ICONMASK;
   HWND box = CreateWindowExA(
       WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT, kBoxClass, caption,
       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS | kDialogStyleBits, 0, 0, 200, 100,

@@ -101,6 +101,7 @@ void SetDriveC(const std::string& folder) {
   while (K().driveC.size() > 1 && K().driveC.back() == '/') K().driveC.pop_back();
 }
 void ResetKernel() { K() = KernelState{}; }
+bool OleInitialized() { return K().oleInits > 0; }
 
 std::string ExecutablePath() {
   char self[PATH_MAX];

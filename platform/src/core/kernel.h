@@ -17,6 +17,8 @@ void SetProgramPath(const std::string& path);
 // every path is on drive Z, the Linux root.
 void SetDriveC(const std::string& folder);
 void ResetKernel();
+// OleInitialize calls not yet balanced by OleUninitialize.
+bool OleInitialized();
 // The running executable's Linux path.
 std::string ExecutablePath();
 

@@ -128,7 +128,7 @@ char CharacterFor(UINT vk, bool shift, bool ctrl) {
     case VK_SPACE:
       return ' ';
     case VK_RETURN:
-      return '\r';
+      return ctrl ? '\n' : '\r';  // Ctrl+Enter is a line feed
     case VK_ESCAPE:
       return 0x1B;
     case VK_TAB:

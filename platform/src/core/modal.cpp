@@ -1,7 +1,8 @@
 // Modal tracking in the non-client area: caption drag, the close button and
 // the system menu. Each loop takes messages with GetMessageA, so it waits for
 // input through the backend; input meant for the loop is consumed, anything
-// else is dispatched as usual. A WM_QUIT ends the loop and is posted again.
+// else is dispatched as usual. A WM_QUIT ends the loop and is posted again,
+// except in the system menu, whose loop drops it as the platform's does.
 #include "core/modal.h"
 
 #include "core/nonclient.h"
@@ -18,8 +19,9 @@ constexpr int kKeyboardStep = 8;
 
 }  // namespace
 
-bool NextTrackingMessage(MSG* m, HWND tracked) {
-  if (!GetMessageA(m, nullptr, 0, 0)) {
+bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit) {
+  while (!GetMessageA(m, nullptr, 0, 0)) {
+    if (onQuit == OnQuit::kDrop) continue;
     PostQuitMessage(static_cast<int>(m->wParam));
     return false;
   }

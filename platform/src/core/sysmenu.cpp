@@ -1,8 +1,8 @@
-// The system menu: a small popup under the caption icon with Move and Close,
-// driven by the arrow keys, Enter, Escape, the underlined letters and the
-// mouse. Only one can be open at a time.
-#include <string>
-#include <vector>
+// The system menu: a small popup under the caption icon with the platform's
+// items for a fixed frame (Move and Close, the others greyed), driven by the
+// arrow keys, Enter, Escape, the access keys and the mouse. Only one can be
+// open at a time.
+#include <cctype>
 
 #include "core/modal.h"
 #include "core/nonclient.h"
@@ -14,14 +14,20 @@ namespace {
 struct MenuItem {
   const char* text;  // GBK
   const char* shortcut;
-  char letter;
+  char letter;   // the access key, upper case
   UINT command;  // 0 for a separator
+  bool greyed;   // for a window with a fixed frame and no minimise or maximise button
 };
 
+// The platform's menu for the window's styles, in its Chinese texts.
 const MenuItem kItems[] = {
-    {"\xD2\xC6\xB6\xAF(&M)", "", 'M', SC_MOVE},  // 移动(M)
-    {"", "", 0, 0},
-    {"\xB9\xD8\xB1\xD5(&C)", "Alt+F4", 'C', SC_CLOSE},  // 关闭(C)
+    {"\xBB\xD6\xB8\xB4(&R)", "", 'R', SC_RESTORE, true},           // 恢复(R)
+    {"\xD2\xC6\xB6\xAF(&M)", "", 'M', SC_MOVE, false},             // 移动(M)
+    {"\xB4\xF3\xD0\xA1(&S)", "", 'S', SC_SIZE, true},              // 大小(S)
+    {"\xD7\xEE\xD0\xA1\xBB\xAF(&N)", "", 'N', SC_MINIMIZE, true},  // 最小化(N)
+    {"\xD7\xEE\xB4\xF3\xBB\xAF(&X)", "", 'X', SC_MAXIMIZE, true},  // 最大化(X)
+    {"", "", 0, 0, false},                                         //
+    {"\xB9\xD8\xB1\xD5(&C)", "Alt+F4", 'C', SC_CLOSE, false},      // 关闭(C)
 };
 constexpr int kItemCount = sizeof(kItems) / sizeof(kItems[0]);
 constexpr int kItemHeight = 18;
@@ -55,8 +61,9 @@ int ItemAt(POINT client) {
 }
 
 void PaintItem(HDC dc, int i) {
+  const MenuItem& item = kItems[i];
   const RECT r{kMenuBorder, ItemTop(i), kMenuWidth - kMenuBorder, ItemTop(i) + ItemHeight(i)};
-  if (!kItems[i].command) {
+  if (!item.command) {
     RECT line{r.left + 1, r.top + 4, r.right - 1, r.top + 6};
     DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
     return;
@@ -64,10 +71,20 @@ void PaintItem(HDC dc, int i) {
   const bool selected = i == menuState.selected;
   FillRect(dc, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
   RECT text{r.left + 18, r.top, r.right - 12, r.bottom};
-  DrawTextA(dc, kItems[i].text, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-  DrawTextA(dc, kItems[i].shortcut, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+  // A greyed item is etched: grey over a light copy one pixel down and right,
+  // which the selection's colour replaces.
+  if (item.greyed && !selected) {
+    RECT light = text;
+    OffsetRect(&light, 1, 1);
+    SetTextColor(dc, GetSysColor(COLOR_3DHILIGHT));
+    DrawTextA(dc, item.text, -1, &light, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+  }
+  SetTextColor(dc, GetSysColor(item.greyed ? COLOR_GRAYTEXT
+                               : selected  ? COLOR_HIGHLIGHTTEXT
+                                           : COLOR_MENUTEXT));
+  DrawTextA(dc, item.text, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+  DrawTextA(dc, item.shortcut, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
 }
 
 LRESULT CALLBACK MenuProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -111,8 +128,37 @@ int Step(int from, int direction) {
   return i;
 }
 
+// Running an item closes the menu; a greyed one gives no command.
+bool Run(int index, UINT* chosen) {
+  if (index >= 0 && !kItems[index].greyed) *chosen = kItems[index].command;
+  return true;
+}
+
+// The item whose access key a character is, in either case, or -1.
+int ItemWithAccessKey(WPARAM character) {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  for (int i = 0; i < kItemCount; ++i) {
+    if (kItems[i].command && kItems[i].letter == upper) return i;
+  }
+  return -1;
+}
+
+// Characters as the platform's menus take them: a carriage return (Enter,
+// or Ctrl+M) and a space run the selected item; other control characters,
+// such as Ctrl with a letter, match nothing; an access key selects and runs
+// its item; anything else leaves the menu open.
+bool HandleCharacter(HWND menu, WPARAM character, UINT* chosen) {
+  if (character == '\r' || character == ' ') return Run(menuState.selected, chosen);
+  if (character < 0x20) return false;
+  const int item = ItemWithAccessKey(character);
+  if (item < 0) return false;
+  Select(menu, item);
+  return Run(item, chosen);
+}
+
 // Handles one input message; returns true when the menu closes, with the
-// chosen command (or 0) in *chosen.
+// chosen command (or 0) in *chosen. Keys go through TranslateMessage, so
+// that their characters come next.
 bool HandleMenuInput(HWND menu, const MSG& m, UINT* chosen) {
   POINT p = m.pt;
   ScreenToClient(menu, &p);
@@ -126,9 +172,7 @@ bool HandleMenuInput(HWND menu, const MSG& m, UINT* chosen) {
     }
     case WM_LBUTTONUP: {
       const int i = ItemAt(p);
-      if (i < 0) return false;
-      *chosen = kItems[i].command;
-      return true;
+      return i >= 0 && !kItems[i].greyed && Run(i, chosen);
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -136,17 +180,11 @@ bool HandleMenuInput(HWND menu, const MSG& m, UINT* chosen) {
       if (m.wParam == VK_UP || m.wParam == VK_DOWN)
         Select(menu,
                Step(menuState.selected < 0 ? 0 : menuState.selected, m.wParam == VK_UP ? -1 : 1));
-      if (m.wParam == VK_RETURN && menuState.selected >= 0) {
-        *chosen = kItems[menuState.selected].command;
-        return true;
-      }
-      for (const MenuItem& item : kItems) {
-        if (item.command && m.wParam == static_cast<WPARAM>(item.letter)) {
-          *chosen = item.command;
-          return true;
-        }
-      }
+      TranslateMessage(&m);
       return false;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+      return HandleCharacter(menu, m.wParam, chosen);
   }
   return false;
 }
@@ -162,7 +200,7 @@ UINT RunSystemMenu(Window* top) {
   SetCapture(menu);
   UINT chosen = 0;
   MSG m;
-  while (NextTrackingMessage(&m, menu) && IsWindow(owner)) {
+  while (NextTrackingMessage(&m, menu, OnQuit::kDrop) && IsWindow(owner)) {
     if (IsInputMessage(m.message) && HandleMenuInput(menu, m, &chosen)) break;
   }
   if (GetCapture() == menu) ReleaseCapture();

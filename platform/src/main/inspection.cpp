@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "core/app_thread.h"
@@ -17,8 +19,14 @@
 namespace lw {
 namespace {
 
-// The layer has one thread that owns windows, the app thread.
-constexpr int kAppThread = 1;
+// The layer's handles are its process's own: a handle is written with the
+// process before it, and the one thread that owns windows, the app thread,
+// goes by the process's number, so that the answers of several programs can
+// be put together.
+const std::string& Process() {
+  static const std::string process = std::to_string(getpid());
+  return process;
+}
 
 std::string Escaped(const std::string& text) {
   std::string out;
@@ -43,7 +51,18 @@ std::string Hex(uintptr_t value) {
   return text;
 }
 
-std::string Hex(HWND window) { return Hex(reinterpret_cast<uintptr_t>(window)); }
+std::string Handle(HWND window) {
+  return window ? Process() + '.' + Hex(reinterpret_cast<uintptr_t>(window)) : "0";
+}
+
+// The window of a handle written by Handle(), if it is this process's.
+HWND WindowOf(const std::string& handle) {
+  const std::string prefix = Process() + '.';
+  if (handle.compare(0, prefix.size(), prefix) != 0) return nullptr;
+  const HWND window = reinterpret_cast<HWND>(
+      static_cast<uintptr_t>(std::strtoul(handle.c_str() + prefix.size(), nullptr, 16)));
+  return IsWindow(window) ? window : nullptr;
+}
 
 std::string Joined(std::initializer_list<std::string> parts, char separator) {
   std::string out;
@@ -67,14 +86,13 @@ std::string Record(const Window* w) {
   ClientToScreen(h, &origin);
   const bool button = strcasecmp(w->cls->name.c_str(), "BUTTON") == 0;
   const long check = button ? static_cast<long>(SendMessageA(h, BM_GETCHECK, 0, 0)) : -1;
-  return Joined(
-      {Hex(h), Hex(w->IsChild() ? w->parent->handle : nullptr), std::to_string(kAppThread),
-       std::to_string(getpid()), std::to_string(w->IsChild() ? w->id : 0), Hex(w->style),
-       std::to_string(IsWindowVisible(h) ? 1 : 0), std::to_string(w->Enabled() ? 1 : 0),
-       std::to_string(check), Numbers({outer.left, outer.top, outer.right, outer.bottom}),
-       Numbers({origin.x, origin.y}), Numbers({client.right, client.bottom}), w->cls->name,
-       Escaped(GbkToUtf8(w->text))},
-      '\t');
+  return Joined({Handle(h), Handle(w->IsChild() ? w->parent->handle : nullptr), Process(),
+                 Process(), std::to_string(w->IsChild() ? w->id : 0), Hex(w->style),
+                 std::to_string(IsWindowVisible(h) ? 1 : 0), std::to_string(w->Enabled() ? 1 : 0),
+                 std::to_string(check), Numbers({outer.left, outer.top, outer.right, outer.bottom}),
+                 Numbers({origin.x, origin.y}), Numbers({client.right, client.bottom}),
+                 w->cls->name, Escaped(GbkToUtf8(w->text))},
+                '\t');
 }
 
 void AddWithDescendants(const Window* w, std::string* answer) {
@@ -86,23 +104,29 @@ std::string AnswerWindows() {
   char folder[MAX_PATH] = {};
   GetCurrentDirectoryA(MAX_PATH, folder);
   std::string answer = "acp=" + std::to_string(GetACP()) + '\n';
-  answer += "active=" + Hex(GetForegroundWindow()) + '\n';
-  answer += "focus." + std::to_string(kAppThread) + '=' + Hex(GetFocus()) + '\n';
-  answer += "cwd." + std::to_string(getpid()) + '=' + GbkToUtf8(folder) + '\n';
+  answer += "active=" + Handle(GetForegroundWindow()) + '\n';
+  answer += "focus." + Process() + '=' + Handle(GetFocus()) + '\n';
+  answer += "cwd." + Process() + '=' + GbkToUtf8(folder) + '\n';
   for (const Window* w : TopLevelWindows())
     if (w->Visible()) AddWithDescendants(w, &answer);
   return answer;
 }
 
 std::string Answer(const std::string& question) {
-  unsigned long handle = 0;
-  int x = 0, y = 0;
   if (question == "windows") return AnswerWindows();
-  if (std::sscanf(question.c_str(), "hit %lx %d %d", &handle, &x, &y) == 3) {
-    const HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(handle));
+  std::istringstream words(question);
+  std::string verb, handle;
+  int x = 0, y = 0;
+  words >> verb >> handle >> x;
+  const HWND window = WindowOf(handle);
+  if (verb == "hit" && words >> y) {
     return "hit=" +
-           std::to_string(IsWindow(window) ? SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y))
-                                           : -1) +
+           std::to_string(window ? SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) : -1) +
+           '\n';
+  }
+  // As another program posts a WM_QUIT to the window's thread.
+  if (verb == "quit" && words) {
+    return "posted=" + std::to_string(window && PostMessageA(nullptr, WM_QUIT, x, 0) ? 1 : 0) +
            '\n';
   }
   return "error=unknown question: " + question + '\n';

@@ -15,8 +15,13 @@
 //                    for a button, -1 otherwise; TEXT in UTF-8 with \\, \r,
 //                    \n and \t escaped)
 //   hit HANDLE X Y   what the window says lies at screen point X,Y
-// Handles are hexadecimal. The answers are made on the app thread while it
-// waits for input (core/app_thread.h): always between two messages.
+//   quit HANDLE CODE posted=1 once a WM_QUIT with CODE is posted to the
+//                    window's thread, as another program may post it
+// A handle is the process number and the layer's hexadecimal handle with a
+// dot between (the platform's are global, the layer's only its process's);
+// the app thread goes by the process number. The answers are made on the
+// app thread while it waits for input (core/app_thread.h): always between
+// two messages.
 #pragma once
 
 #include <string>
