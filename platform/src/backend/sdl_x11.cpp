@@ -35,6 +35,12 @@ void SetX11WindowName(SDL_Window* window, const std::string& utf8) {
   XFlush(display);
 }
 
+bool X11KeyEvent(const SDL_Event& event) {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+  const int type = event.syswm.msg->msg.x11.event.type;
+  return type == KeyPress || type == KeyRelease;
+}
+
 bool X11PointerEvent(const SDL_Event& event, POINT* root, bool* motion) {
   if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x = event.syswm.msg->msg.x11.event;

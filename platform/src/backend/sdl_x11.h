@@ -22,6 +22,10 @@ void SetX11WindowName(SDL_Window* window, const std::string& utf8);
 // press or release, with where on the screen it happened.
 bool X11PointerEvent(const SDL_Event& event, POINT* root, bool* motion);
 
+// Whether the X event is a key press or release. SDL's key events that no
+// such event brought are its own making.
+bool X11KeyEvent(const SDL_Event& event);
+
 // SDL wakes a thread waiting in SDL_WaitEvent, from another thread, with an X
 // event sent to the window it waits on, over a connection of its own. When
 // the waiting thread has just destroyed that window (a message box that
