@@ -4,7 +4,8 @@
 #     bounded random-input soak among them, and the picture decoder's fuzz
 #     corpus replayed under libFuzzer with the same sanitizers;
 #  2. both Windows programs, the checks on the files and their reproducibility;
-#  3. the conformance suite: the product (the i686 program) under wine32, driven from outside;
+#  3. the conformance suite: every scenario against the product (the i686 program) under wine32
+#     and against the native program on the layer, driven from outside, with equal outcomes;
 #  4. the fidelity suite: the product under wine32 and the native program, pixel for pixel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +22,7 @@ scripts/fuzz.sh --replay
 echo "== Windows programs"
 scripts/build-windows.sh
 
-echo "== conformance: the product under wine32"
+echo "== conformance: the product under wine32 and the native program on the layer"
 tests/conformance/run.sh
 
 echo "== fidelity: the product under wine32 against the native program, pixel for pixel"

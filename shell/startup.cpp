@@ -15,7 +15,8 @@ const char kStartWindowFailed[] =
 
 // The part of path before its last backslash. A 0x5C byte that is the
 // second byte of a double-byte character of the code page (as in GBK) is
-// not a backslash.
+// not a backslash. The root of a drive keeps its backslash: "C:" alone
+// names drive C's current folder, not its root.
 std::string FolderOf(const char* path, UINT code_page) {
   const char* last_backslash = nullptr;
   for (const char* p = path; *p != '\0'; ++p) {
@@ -25,7 +26,9 @@ std::string FolderOf(const char* path, UINT code_page) {
       last_backslash = p;
     }
   }
-  return last_backslash ? std::string(path, last_backslash) : std::string();
+  if (last_backslash == nullptr) return std::string();
+  const bool drive_root = last_backslash - path == 2 && path[1] == ':';
+  return std::string(path, drive_root ? last_backslash + 1 : last_backslash);
 }
 
 void SetErrorModeQuiet() {

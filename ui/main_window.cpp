@@ -2,6 +2,8 @@
 // focus are in main_window_keys.cpp.
 #include "ui/main_window.h"
 
+#include <algorithm>
+
 #include "ui/controls/controls.h"
 
 namespace ui {
@@ -221,6 +223,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       OnSetFocus();
       return 0;
+    case WM_GETMINMAXINFO:
+      OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lparam));
+      return 0;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wparam);
       return 0;
@@ -251,6 +256,14 @@ void MainWindow::OnPaint() {
   const HDC dc = BeginPaint(handle(), &paint);
   FillRect(dc, &paint.rcPaint, SolidBrush(settings().background_colour).get());
   EndPaint(handle(), &paint);
+}
+
+// The outer size holds whatever the screen: the platform would otherwise
+// keep the window within the screen plus its frame.
+void MainWindow::OnGetMinMaxInfo(MINMAXINFO* limits) const {
+  const UnitDefinition& unit = window_unit();
+  limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, unit.place.width);
+  limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, unit.place.height);
 }
 
 // Losing the activation remembers the focused unit, so that coming back

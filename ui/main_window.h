@@ -73,6 +73,7 @@ class MainWindow : public WindowObject {
   // Window procedure (main_window.cpp).
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnPaint();
+  void OnGetMinMaxInfo(MINMAXINFO* limits) const;
   LRESULT OnActivate(WORD state, WPARAM wparam, LPARAM lparam);
   LRESULT RaiseThenDefault(int event, UINT message, WPARAM wparam, LPARAM lparam);
   void OnNcDestroy();

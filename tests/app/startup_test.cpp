@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app_test.h"
 
@@ -65,22 +67,57 @@ INSTANTIATE_TEST_SUITE_P(Screens, CentringTest,
 
 class StartupTest : public AppTest {};
 
-TEST_F(StartupTest, ProgramFolderWithTrailByte5CBecomesCurrentDirectory) {
-  char base[] = "/tmp/lanxiu-folder-XXXXXX";
-  ASSERT_NE(mkdtemp(base), nullptr);
+// Folders made for a test under a fresh one in /tmp, and the folder that is
+// current once the program has started; the test's own current folder and
+// the folders are put back as they were.
+class ProgramFolderTest : public AppTest {
+ protected:
+  void SetUp() override {
+    char cwd[4096];
+    started_in_ = getcwd(cwd, sizeof cwd) ? cwd : "/";
+    char base[] = "/tmp/lanxiu-folder-XXXXXX";
+    ASSERT_NE(mkdtemp(base), nullptr);
+    made_.push_back(base);
+  }
+  void TearDown() override {
+    chdir(started_in_.c_str());
+    for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) rmdir(folder->c_str());
+  }
+  std::string Base() const { return made_.front(); }
+  std::string MakeFolder(const std::string& name) {
+    made_.push_back(Base() + "/" + name);
+    EXPECT_EQ(mkdir(made_.back().c_str(), 0755), 0);
+    return made_.back();
+  }
+  std::string CurrentFolderAfterStart(const lw::testing::Options& options,
+                                      const std::string& started_in) {
+    EXPECT_EQ(chdir(started_in.c_str()), 0);
+    Start(options);
+    char cwd[4096] = {};
+    return getcwd(cwd, sizeof cwd) ? cwd : "";
+  }
+
+ private:
+  std::string started_in_;
+  std::vector<std::string> made_;
+};
+
+TEST_F(ProgramFolderTest, FolderWithTrailByte5CBecomesCurrentDirectory) {
   // 運 is DF 5C in GBK: its second byte is a backslash to a naive search.
-  const std::string folder = std::string(base) + "/\xE9\x81\x8B\xE8\xA1\x8C";  // 運行
-  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
-  ASSERT_EQ(chdir("/"), 0);  // started from elsewhere, as from a shortcut
+  const std::string folder = MakeFolder("\xE9\x81\x8B\xE8\xA1\x8C");  // 運行
   lw::testing::Options options;
   options.programPath = folder + "/lanxiu.exe";
-  Start(options);
+  // Started from elsewhere, as from a shortcut.
+  EXPECT_EQ(CurrentFolderAfterStart(options, "/"), folder);
+}
 
-  char cwd[4096] = {};
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  EXPECT_EQ(std::string(cwd), folder);
-  rmdir(folder.c_str());
-  rmdir(base);
+// "C:" alone would name drive C's current folder, which stays where the
+// program was started from; the root keeps its backslash.
+TEST_F(ProgramFolderTest, ProgramInTheRootOfADriveMakesTheRootCurrent) {
+  lw::testing::Options options;
+  options.driveC = Base();
+  options.programPath = Base() + "/lanxiu.exe";
+  EXPECT_EQ(CurrentFolderAfterStart(options, MakeFolder("work")), Base());
 }
 
 TEST_F(StartupTest, CommandLineArgumentsChangeNothing) {

@@ -1,29 +1,25 @@
 """What a person does with the program and what Win32 must then say about it.
 
 Every scenario starts the program afresh, drives it with real X input and reads the outcome back
-through the state reader. Where wine without a window manager behaves differently from Windows, the
-scenario does what a person would do about it; each such place says so.
+through Win32 (harness.py). The same scenarios run on the product and on the layer. Where wine
+without a window manager behaves differently from Windows, the scenario does what a person would do
+about it; each such place says so.
 """
 
+import time
+
 from harness import Failure
+from program_layout import (ABOUT_BOX, ABOUT_TEXT, BANNER, BOX_CAPTION, BOX_TEXT, BUTTON,
+                            CHECK_BOXES, CONTROL_RECTS, ERROR_CAPTION, ERROR_TEXT, FATAL_EXIT_CODE,
+                            IDOK, OUTER_SIZE, TAB_RING, TEXTS, TITLE)
 
-# The texts, as the program's own GBK bytes.
-TITLE = b"\xC0\xBD\xE1\xB6\xC4\xDA\xB4\xE6\xD3\xC5\xBB\xAF\xC6\xF7".decode("gbk")  # 澜岫内存优化器
-BOX_TEXT = b"\xD3\xC5\xBB\xAF\xB3\xC9\xB9\xA6\xA3\xA1".decode("gbk")  # 优化成功！
-BOX_CAPTION = b"\xD0\xC5\xCF\xA2\xA3\xBA".decode("gbk")  # 信息：
 TRAIL_5C_FOLDER = b"\xDF\x5C\xD0\xD0".decode("gbk")  # 運行: 運 is DF 5C
-
-OUTER_SIZE = (506, 479)
-CHECK_BOXES = (110, 120, 130, 140)  # 选择框1-4
-BUTTON = 150  # 按钮1
-TAB_RING = CHECK_BOXES + (BUTTON,)
-BANNER, ABOUT_BOX, ABOUT_TEXT = 100, 160, 170  # 图片框1, 分组框1, 标签1
-# Client rectangles (left, top, width, height) that a person clicks in the middle of: the
-# controls, the banner as far as the client area shows it, and 分组框1's left margin beside 标签1.
-LAYOUT = {110: (24, 224, 152, 24), 120: (24, 256, 152, 24), 130: (24, 288, 152, 24),
-          140: (24, 320, 152, 24), 150: (16, 368, 160, 48), BANNER: (0, 0, 500, 200),
-          ABOUT_BOX: (216, 224, 16, 192), ABOUT_TEXT: (232, 256, 224, 144)}
+# Where the suite puts the program on drive C: "" is the drive's root.
+PLACES = {"plain": "lanxiu", "trail_5c": TRAIL_5C_FOLDER, "drive_root": ""}
+CODE_PAGES = {"zh_CN.UTF-8": "936", "en_US.UTF-8": "1252"}
 HTCLOSE = 20
+# The error icon is a red disc: a good part of its 32 x 32 pixels is strongly red.
+ERROR_ICON_RED_PIXELS = 200
 
 SCENARIOS = []
 
@@ -48,8 +44,14 @@ def centred_rect(width, height):
 
 
 def control_centre(state, control):
+    """The middle of what the client area shows of a control (the banner is cut off at its right
+    edge; 分组框1's middle is 标签1, so its left margin beside 标签1 stands for it)."""
     origin_x, origin_y = state.numbers("client_origin")
-    left, top, width, height = LAYOUT[control]
+    client_width = state.numbers("client")[0]
+    left, top, width, height = CONTROL_RECTS[control]
+    if control == ABOUT_BOX:
+        width = CONTROL_RECTS[ABOUT_TEXT][0] - left
+    width = min(width, client_width - left)
     return origin_x + left + width // 2, origin_y + top + height // 2
 
 
@@ -71,6 +73,10 @@ def box_open(s):
     return s.get("box") == "open"
 
 
+def expect_code_page(session, state):
+    expect("code page", state.get("acp"), CODE_PAGES[session.locale])
+
+
 def tab(session, control):
     """Presses Tab and waits for the focus to reach `control`; once it has moved, whatever was
     sent before the Tab has been handled too."""
@@ -85,12 +91,55 @@ def tab_to(session, control):
 
 
 def expect_notification(session):
-    """The box is up with its texts, and the main window is disabled behind it."""
+    """The box is up with its texts and its one OK button, and the main window is disabled
+    behind it."""
     state = session.wait_for("the notification box opening", box_open)
     expect("box caption", state.get("box_title"), BOX_CAPTION)
     expect("box text", state.get("box_text"), BOX_TEXT)
+    expect("box buttons", state.numbers("box_buttons"), (IDOK,))
     expect("main window enabled while the box is open", state.get("enabled"), "0")
     return state
+
+
+def count_pixels(screen, area, kind):
+    width, height, pixels = screen
+    left, top, right, bottom = area
+    count = 0
+    for y in range(max(top, 0), min(bottom, height)):
+        for x in range(max(left, 0), min(right, width)):
+            count += kind(*pixels[3 * (y * width + x):3 * (y * width + x) + 3])
+    return count
+
+
+def is_red(r, g, b):
+    return r >= 160 and g <= 80 and b <= 80
+
+
+def is_dark(r, g, b):
+    return r + g + b < 200
+
+
+def is_light(r, g, b):
+    return r + g + b > 400
+
+
+def box_icon_red_pixels(session, state, awaited=0):
+    """How much of the box beside its text is red, once the box shows its text (dark letters on a
+    light ground: before the box is drawn, the screen there is the desktop's black) and, for a
+    while, until `awaited` pixels there are red."""
+    left, top, right, bottom = text_rect = state.numbers("box_text_rect")
+    red = None
+    for _ in range(40):
+        screen = session.screen.pixels()
+        if count_pixels(screen, text_rect, is_dark) >= 20 and \
+                count_pixels(screen, text_rect, is_light) * 2 >= (right - left) * (bottom - top):
+            red = count_pixels(screen, state.numbers("box_icon_area"), is_red)
+            if red >= awaited:
+                return red
+        time.sleep(0.05)
+    if red is None:
+        raise Failure("the box never showed its text")
+    return red
 
 
 def reactivate(session):
@@ -105,31 +154,26 @@ def reactivate(session):
     return session.wait_for("the main window becoming active", lambda s: s.get("active") == "main")
 
 
-@scenario("zh-1024", "zh-1280", "zh-400")
+@scenario("zh-1024", "en-1024", "zh-1280", "zh-400")
 def window_title_and_centred_rect(session, paths):
+    # On 400 x 300 the window is larger than the platform's maximum tracking size (the screen
+    # plus the frames); it keeps its size only because it answers WM_GETMINMAXINFO.
     with session.running(paths.plain):
         state = session.state()
-        expect("code page", state.get("acp"), "936")
+        expect_code_page(session, state)
         expect("title", state.get("title"), TITLE)
-        screen = session.screen
-        wanted = centred_rect(screen.width, screen.height)
-        if screen.width >= OUTER_SIZE[0] and screen.height >= OUTER_SIZE[1]:
-            expect("outer rectangle", state.numbers("rect"), wanted)
-        else:
-            # Wine keeps a captioned top-level window within its maximum tracking size (the
-            # screen plus the frames), even through SetWindowPos, so on a screen smaller than the
-            # window only the centred top-left corner can be checked here.
-            expect("outer top-left corner", state.numbers("rect")[:2], wanted[:2])
+        expect("outer rectangle", state.numbers("rect"),
+               centred_rect(session.screen.width, session.screen.height))
 
 
-@scenario("en-1024")
-def title_and_notification_read_under_code_page_1252(session, paths):
+@scenario("zh-1024", "en-1024")
+def every_text_reads_as_written(session, paths):
     with session.running(paths.plain):
         state = session.state()
-        expect("code page", state.get("acp"), "1252")
+        expect_code_page(session, state)
         expect("title", state.get("title"), TITLE)
-        session.click(*control_centre(state, BUTTON))
-        expect_notification(session)
+        for control, text in TEXTS.items():
+            expect(f"text of {control}", state.get(f"text.{control}"), text)
 
 
 @scenario("zh-1024")
@@ -138,7 +182,7 @@ def starts_with_focus_on_first_check_box_and_no_marks(session, paths):
         state = session.wait_for("focus on 选择框1", focus_on(110))
         expect("check marks", state.numbers("checks"), (0, 0, 0, 0))
         expect("active window", state.get("active"), "main")
-        expect("current folder", state.get("cwd"), r"C:\lanxiu" + "\\")
+        expect("current folder", state.get("cwd"), r"C:\lanxiu")
 
 
 @scenario("zh-1024")
@@ -201,14 +245,14 @@ def press_on_button_released_elsewhere_is_no_click(session, paths):
     with session.running(paths.plain):
         state = session.wait_for("focus on 选择框1", focus_on(110))
         x, y = control_centre(state, BUTTON)
-        session.xdotool("mousemove", str(x), str(y), "mousedown", "1")
+        session.press(x, y)
         session.wait_for("the press focusing 按钮1", focus_on(BUTTON))
-        session.xdotool("mousemove", str(x + 150), str(y), "mouseup", "1")
+        session.release(x + 150, y)
         state = tab(session, 110)  # the release has been handled by now
         expect("box after a release outside 按钮1", state.get("box"), "none")
 
 
-@scenario("zh-1024")
+@scenario("zh-1024", "en-1024")
 def click_on_button_shows_task_modal_box(session, paths):
     with session.running(paths.plain):
         state = session.wait_for("focus on 选择框1", focus_on(110))
@@ -216,10 +260,10 @@ def click_on_button_shows_task_modal_box(session, paths):
         session.wait_for("a click checking 选择框2", checks_are((0, 1, 0, 0)))
         session.click(*control_centre(state, BUTTON))
         box = expect_notification(session)
+        expect("red pixels beside the box text (no icon)", box_icon_red_pixels(session, box), 0)
         # The main window is disabled: a click on a check box there changes nothing.
         session.click(*control_centre(state, 130))
-        x, y = (int(n) for n in box.get("box_button").split(","))
-        session.click(x, y)
+        session.click(*box.numbers("box_button"))
         state = reactivate(session)
         session.wait_for("focus back on 按钮1", focus_on(BUTTON))
         expect("check marks after the box", state.numbers("checks"), (0, 1, 0, 0))
@@ -242,14 +286,14 @@ def space_on_button_shows_task_modal_box(session, paths):
 def close_button_point(session, state):
     """Finds the close button by asking the window what lies along its caption.
 
-    Wine draws the classic caption; rather than assume its button metrics, walk leftwards from the
-    right edge and take the middle of the run that the window reports as HTCLOSE.
+    Rather than assume the caption's button metrics, walk leftwards from the right edge and take
+    the middle of the run that the window reports as HTCLOSE.
     """
     _, top, right, _ = state.numbers("rect")
     y = (top + state.numbers("client_origin")[1]) // 2
     xs = list(range(right - 1, right - 60, -1))
-    hits = session.ask(*(f"hit {x} {y}" for x in xs))
-    on_close = [x for x, hit in zip(xs, hits) if hit.get("hit") == str(HTCLOSE)]
+    hits = session.hits(state["handle"], [(x, y) for x in xs])
+    on_close = [x for x, hit in zip(xs, hits) if hit == HTCLOSE]
     if not on_close:
         raise Failure("no point of the caption answers HTCLOSE")
     return (min(on_close) + max(on_close)) // 2, y
@@ -293,8 +337,50 @@ def close_button_ends_with_exit_code_0(session, paths):
 def folder_with_5c_trail_byte_becomes_current(session, paths):
     with session.running(paths.trail_5c):
         state = session.state()
-        expect("code page", state.get("acp"), "936")
-        expect("current folder", state.get("cwd"), "C:\\" + TRAIL_5C_FOLDER + "\\")
+        expect_code_page(session, state)
+        expect("current folder", state.get("cwd"), "C:\\" + TRAIL_5C_FOLDER)
+
+
+@scenario("zh-1024")
+def program_in_drive_root_makes_the_root_current(session, paths):
+    # Started from C:\work: "C:" alone would mean drive C's current folder, which stays C:\work.
+    with session.running(paths.drive_root):
+        expect("current folder", session.state().get("cwd"), "C:\\")
+
+
+def fatal_error_box(session, paths, failing_call):
+    """The n-th window creation fails: one error box and nothing else, exit code -1 once it is
+    closed with its one OK button."""
+    program = session.start(paths.faulty, LW_FAIL_CREATE_WINDOW_AT=failing_call)
+    try:
+        state = session.wait_for("the error box opening", box_open, tries=400)
+        expect_code_page(session, state)
+        expect("main window", state.get("main"), "none")
+        expect("box caption", state.get("box_title"), ERROR_CAPTION)
+        expect("box text", state.get("box_text"), ERROR_TEXT)
+        expect("box buttons", state.numbers("box_buttons"), (IDOK,))
+        red = box_icon_red_pixels(session, state, awaited=ERROR_ICON_RED_PIXELS)
+        if red < ERROR_ICON_RED_PIXELS:
+            raise Failure(f"error icon: {red} red pixels beside the text")
+        expect("process running while the box is open", program.running(), True)
+        session.click(*state.numbers("box_button"))
+        expect("exit code", program.exit_code(), FATAL_EXIT_CODE)
+    except Failure:
+        session.save_failure_screen()
+        raise
+    finally:
+        program.end()
+
+
+@scenario("zh-1024", "en-1024")
+def fatal_error_box_when_the_main_window_cannot_be_made(session, paths):
+    fatal_error_box(session, paths, failing_call=1)
+
+
+@scenario("zh-1024")
+def fatal_error_box_when_the_last_control_cannot_be_made(session, paths):
+    # The window itself and seven controls exist by then, hidden; none of it ever shows.
+    fatal_error_box(session, paths, failing_call=1 + len(CONTROL_RECTS))
 
 
 @scenario("zh-1024")
@@ -318,7 +404,8 @@ def quit_posted_while_the_system_menu_is_open_is_lost(session, paths):
         state = session.wait_for("focus on 选择框1", focus_on(110))
         session.keys("alt+space")
         session.wait_for("the system menu opening", lambda s: s.get("menu") == "1")
-        expect("WM_QUIT posted", session.ask("quit 42")[0].get("posted"), "1")
+        posted = session.ask(f"quit {state['handle']} 42")[0].get("posted")
+        expect("WM_QUIT posted", posted, "1")
         session.click(*control_centre(state, BANNER))  # leaves the menu; the banner does nothing
         session.wait_for("the system menu closing", lambda s: s.get("menu") == "0")
         tab(session, 120)  # the program still takes keys

@@ -1,10 +1,11 @@
 #!/bin/bash
 # Gets the machine ready for the conformance run: the Debian packages of the `windows` set (wine32,
-# Xvfb, xdotool, the mingw-w64 compilers, locales) and the two locales whose ANSI code pages the
-# scenarios run under, zh_CN.UTF-8 (936) and en_US.UTF-8 (1252).
+# Xvfb, xdotool, the mingw-w64 compilers, locales), of the native build and its tests (SDL2,
+# ImageMagick), and the two locales whose ANSI code pages the scenarios run under, zh_CN.UTF-8
+# (936) and en_US.UTF-8 (1252).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-"$root/scripts/deps.sh" windows
+"$root/scripts/deps.sh" build test windows
 
 sudo=""
 [[ "$(id -u)" -eq 0 ]] || sudo=sudo

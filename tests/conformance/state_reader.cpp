@@ -1,53 +1,30 @@
-// Reads the running program's state from Win32 itself, for the conformance runner.
+// Reads what Win32 itself says about the windows on the screen, for the conformance runner.
 //
-// Runs in the same wine prefix as the program under test and answers one command per line on
-// standard input with `key=value` lines on standard output, closed by a line `end`:
-//   state       the main window, its geometry, focus, check marks, message box, current folder
-//   hit X Y     what the main window says lies at screen point X,Y (WM_NCHITTEST)
-//   quit CODE   posts WM_QUIT with CODE to the main window's thread, as another program may
+// Runs in the same wine prefix as the program under test, built for the same machine, and answers
+// one question per line on standard input with `key=value` lines on standard output, closed by a
+// line `end`. It knows no program: which window is which is the runner's business. The layer's
+// inspection endpoint (platform/src/main/inspection.h) answers the same questions on Linux.
+//   windows       acp=N, active=HANDLE, focus.THREAD=HANDLE and cwd.PROCESS=FOLDER for the threads
+//                 and processes that own a visible top-level window, and one `window=` line per
+//                 visible top-level window and each of its descendants, topmost first:
+//                 HANDLE PARENT THREAD PROCESS ID STYLE VISIBLE ENABLED CHECK L,T,R,B X,Y W,H
+//                 CLASS TEXT, separated by tabs (rectangle, client origin and client size on the
+//                 screen; CHECK is BM_GETCHECK's answer for a button, -1 otherwise; TEXT escaped)
+//   hit HANDLE X Y   what the window says lies at screen point X,Y (WM_NCHITTEST)
+//   quit HANDLE CODE posted=1 once a WM_QUIT with CODE is posted to the window's thread, as
+//                    another program may post it
 // Texts are written as UTF-8, read through the wide functions so they do not depend on the code
-// page the state reader itself runs under.
+// page the state reader itself runs under. Handles are hexadecimal.
 #include <windows.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-// 澜岫内存优化器
-const wchar_t kMainTitle[] = L"\x6F9C\x5CAB\x5185\x5B58\x4F18\x5316\x5668";
-const int kCheckBoxIds[] = {110, 120, 130, 140};
-
-class Report {
- public:
-  void Add(const char* key, const std::string& value) {
-    text_ += key;
-    text_ += '=';
-    text_ += value;
-    text_ += '\n';
-  }
-  void Add(const char* key, long long value) { Add(key, std::to_string(value)); }
-  void Add(const char* key, const RECT& r) { Add(key, Join({r.left, r.top, r.right, r.bottom})); }
-  void Send() {
-    text_ += "end\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text_.data(), static_cast<DWORD>(text_.size()),
-              &written, nullptr);
-    text_.clear();
-  }
-  static std::string Join(std::initializer_list<long> numbers) {
-    std::string out;
-    for (long n : numbers) {
-      if (!out.empty()) out += ',';
-      out += std::to_string(n);
-    }
-    return out;
-  }
-
- private:
-  std::string text_;
-};
+constexpr UINT kAnswerWithinMs = 2000;
 
 std::string Utf8(const std::wstring& wide) {
   if (wide.empty()) return {};
@@ -59,45 +36,47 @@ std::string Utf8(const std::wstring& wide) {
   return out;
 }
 
-std::wstring WindowText(HWND window) {
-  wchar_t buffer[512] = {};
-  GetWindowTextW(window, buffer, 512);
-  return buffer;
+// Backslashes, line breaks and tabs written as \\, \r, \n and \t, so a text stays on its line.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
 }
 
-std::wstring ClassName(HWND window) {
+std::string Hex(const void* handle) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%llx",
+                static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(handle)));
+  return text;
+}
+
+std::string WindowText(HWND window) {
+  wchar_t buffer[1024] = {};
+  GetWindowTextW(window, buffer, 1024);
+  return Utf8(buffer);
+}
+
+std::string ClassName(HWND window) {
   wchar_t buffer[256] = {};
   GetClassNameW(window, buffer, 256);
-  return buffer;
-}
-
-struct TopLevelWindows {
-  DWORD process = 0;  // 0: every process
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectTopLevel(HWND window, LPARAM param) {
-  auto* windows = reinterpret_cast<TopLevelWindows*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (IsWindowVisible(window) && (windows->process == 0 || owner == windows->process))
-    windows->found.push_back(window);
-  return TRUE;
-}
-
-std::vector<HWND> VisibleTopLevel(DWORD process) {
-  TopLevelWindows windows{process, {}};
-  EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&windows));
-  return windows.found;
-}
-
-// Names a window the way the runner compares it: a control id, "main", "box" or its class.
-std::string Describe(HWND window, HWND main, HWND box) {
-  if (!window) return "none";
-  if (window == main) return "main";
-  if (box && (window == box || IsChild(box, window))) return "box";
-  if (GetParent(window) == main) return std::to_string(GetDlgCtrlID(window));
-  return "other:" + Utf8(ClassName(window));
+  return Utf8(buffer);
 }
 
 // The current folder lives in the process parameters that the PEB points at. The reader is built
@@ -122,6 +101,7 @@ constexpr size_t kPebParameters = 0x10, kParametersCurrentDirectory = 0x24;
 #endif
 using QueryProcess = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
 
+// As GetCurrentDirectory gives it: no closing backslash, except for a drive's root.
 std::string CurrentDirectoryOf(DWORD process_id) {
   auto query = reinterpret_cast<QueryProcess>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
@@ -141,107 +121,98 @@ std::string CurrentDirectoryOf(DWORD process_id) {
     if (!ReadProcessMemory(process, path.buffer, &folder[0], path.length, &got)) folder.clear();
   }
   CloseHandle(process);
+  if (folder.size() > 3 && folder.back() == L'\\') folder.pop_back();
   return Utf8(folder);
 }
 
-HWND FindMessageBox(DWORD process_id) {
-  for (HWND window : VisibleTopLevel(process_id))
-    if (ClassName(window) == L"#32770") return window;
-  return nullptr;
-}
+class Answer {
+ public:
+  void Add(const std::string& key, const std::string& value) { text_ += key + '=' + value + '\n'; }
+  void Send() {
+    text_ += "end\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text_.data(), static_cast<DWORD>(text_.size()),
+              &written, nullptr);
+    text_.clear();
+  }
 
-struct BoxParts {
-  std::wstring text;
-  HWND button = nullptr;
+ private:
+  std::string text_;
 };
 
-BOOL CALLBACK CollectBoxPart(HWND child, LPARAM param) {
-  auto* parts = reinterpret_cast<BoxParts*>(param);
-  std::wstring class_name = ClassName(child);
-  std::wstring text = WindowText(child);
-  if (_wcsicmp(class_name.c_str(), L"Static") == 0 && !text.empty()) parts->text = text;
-  if (_wcsicmp(class_name.c_str(), L"Button") == 0 && !parts->button) parts->button = child;
+struct Walk {
+  std::vector<std::string> records;
+  std::set<DWORD> threads, processes;
+};
+
+std::string Record(HWND window, DWORD thread, DWORD process) {
+  RECT outer{}, client{};
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  DWORD_PTR check = static_cast<DWORD_PTR>(-1);
+  const std::string class_name = ClassName(window);
+  if (_stricmp(class_name.c_str(), "Button") == 0)
+    SendMessageTimeoutW(window, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kAnswerWithinMs, &check);
+  const HWND parent = (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr;
+  char numbers[256];
+  std::snprintf(numbers, sizeof numbers,
+                "%lu\t%lu\t%ld\t%lx\t%d\t%d\t%ld\t%ld,%ld,%ld,%ld\t%ld,%ld\t%ld,%ld", thread,
+                process, GetWindowLongW(window, GWL_ID),
+                static_cast<unsigned long>(GetWindowLongW(window, GWL_STYLE)),
+                IsWindowVisible(window) ? 1 : 0, IsWindowEnabled(window) ? 1 : 0,
+                static_cast<long>(check), outer.left, outer.top, outer.right, outer.bottom,
+                origin.x, origin.y, client.right, client.bottom);
+  return Hex(window) + '\t' + Hex(parent) + '\t' + numbers + '\t' + class_name + '\t' +
+         Escaped(WindowText(window));
+}
+
+struct Descendants {
+  Walk* walk;
+  DWORD thread, process;
+};
+
+BOOL CALLBACK CollectDescendant(HWND window, LPARAM param) {
+  auto* d = reinterpret_cast<Descendants*>(param);
+  d->walk->records.push_back(Record(window, d->thread, d->process));
   return TRUE;
 }
 
-void ReportMessageBox(Report& report, HWND box) {
-  if (!box) {
-    report.Add("box", "none");
-    return;
-  }
-  BoxParts parts;
-  EnumChildWindows(box, CollectBoxPart, reinterpret_cast<LPARAM>(&parts));
-  RECT button{};
-  if (parts.button) GetWindowRect(parts.button, &button);
-  report.Add("box", "open");
-  report.Add("box_title", Utf8(WindowText(box)));
-  report.Add("box_text", Utf8(parts.text));
-  report.Add("box_enabled", IsWindowEnabled(box) ? 1 : 0);
-  report.Add("box_button",
-             Report::Join({(button.left + button.right) / 2, (button.top + button.bottom) / 2}));
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM param) {
+  if (!IsWindowVisible(window)) return TRUE;
+  auto* walk = reinterpret_cast<Walk*>(param);
+  DWORD process = 0;
+  const DWORD thread = GetWindowThreadProcessId(window, &process);
+  walk->threads.insert(thread);
+  walk->processes.insert(process);
+  walk->records.push_back(Record(window, thread, process));
+  Descendants descendants{walk, thread, process};
+  EnumChildWindows(window, CollectDescendant, reinterpret_cast<LPARAM>(&descendants));
+  return TRUE;
 }
 
-void ReportOtherWindows(Report& report) {
-  std::string titles;
-  for (HWND window : VisibleTopLevel(0)) {
-    if (!titles.empty()) titles += " | ";
-    titles += Utf8(WindowText(window)) + " (" + Utf8(ClassName(window)) + ")";
+void AnswerWindows(Answer& answer) {
+  Walk walk;
+  EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&walk));
+  answer.Add("acp", std::to_string(GetACP()));
+  answer.Add("active", Hex(GetForegroundWindow()));
+  for (DWORD thread : walk.threads) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(thread, &info);
+    answer.Add("focus." + std::to_string(thread), Hex(info.hwndFocus));
   }
-  report.Add("windows", titles);
+  for (DWORD process : walk.processes)
+    answer.Add("cwd." + std::to_string(process), CurrentDirectoryOf(process));
+  for (const std::string& record : walk.records) answer.Add("window", record);
 }
 
-// Every visible main window: one for each copy of the program that runs.
-std::vector<HWND> MainWindows() {
-  std::vector<HWND> mains;
-  for (HWND window : VisibleTopLevel(0)) {
-    if (WindowText(window) == kMainTitle) mains.push_back(window);
-  }
-  return mains;
-}
-
-void ReportState(Report& report) {
-  report.Add("acp", GetACP());
-  HWND main = FindWindowW(nullptr, kMainTitle);
-  if (!main) {
-    report.Add("main", "none");
-    ReportOtherWindows(report);
-    return;
-  }
-  DWORD process_id = 0;
-  DWORD thread_id = GetWindowThreadProcessId(main, &process_id);
-  HWND box = FindMessageBox(process_id);
-  report.Add("main", "found");
-  report.Add("title", Utf8(WindowText(main)));
-  RECT outer{};
-  GetWindowRect(main, &outer);
-  report.Add("rect", outer);
-  RECT client{};
-  GetClientRect(main, &client);
-  report.Add("client", Report::Join({client.right, client.bottom}));
-  POINT origin{0, 0};
-  ClientToScreen(main, &origin);
-  report.Add("client_origin", Report::Join({origin.x, origin.y}));
-  report.Add("enabled", IsWindowEnabled(main) ? 1 : 0);
-  GUITHREADINFO thread{};
-  thread.cbSize = sizeof thread;
-  GetGUIThreadInfo(thread_id, &thread);
-  report.Add("focus", Describe(thread.hwndFocus, main, box));
-  report.Add("active", Describe(GetForegroundWindow(), main, box));
-  report.Add("menu", (thread.flags & (GUI_INMENUMODE | GUI_SYSTEMMENUMODE)) ? 1 : 0);
-  report.Add("mains", static_cast<int>(MainWindows().size()));
-  std::string checks;
-  for (int id : kCheckBoxIds) {
-    LRESULT state = SendMessageW(GetDlgItem(main, id), BM_GETCHECK, 0, 0);
-    checks += (checks.empty() ? "" : ",") + std::to_string(state);
-  }
-  report.Add("checks", checks);
-  ReportMessageBox(report, box);
-  report.Add("cwd", CurrentDirectoryOf(process_id));
-}
-
-void ReportHit(Report& report, int x, int y) {
-  HWND main = FindWindowW(nullptr, kMainTitle);
-  report.Add("hit", main ? SendMessageW(main, WM_NCHITTEST, 0, MAKELPARAM(x, y)) : -1);
+void AnswerHit(Answer& answer, HWND window, int x, int y) {
+  DWORD_PTR hit = static_cast<DWORD_PTR>(-1);
+  SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, kAnswerWithinMs,
+                      &hit);
+  answer.Add("hit", std::to_string(static_cast<long>(hit)));
 }
 
 bool ReadLine(std::string& line) {
@@ -258,22 +229,23 @@ bool ReadLine(std::string& line) {
 }  // namespace
 
 int main() {
-  Report report;
+  Answer answer;
   std::string line;
   while (ReadLine(line)) {
+    unsigned long long handle = 0;
     int x = 0, y = 0;
-    if (line == "state") {
-      ReportState(report);
-    } else if (std::sscanf(line.c_str(), "hit %d %d", &x, &y) == 2) {
-      ReportHit(report, x, y);
-    } else if (std::sscanf(line.c_str(), "quit %d", &x) == 1) {
-      HWND main = FindWindowW(nullptr, kMainTitle);
-      const DWORD thread_id = main ? GetWindowThreadProcessId(main, nullptr) : 0;
-      report.Add("posted", thread_id && PostThreadMessageW(thread_id, WM_QUIT, x, 0) ? 1 : 0);
+    if (line == "windows") {
+      AnswerWindows(answer);
+    } else if (std::sscanf(line.c_str(), "hit %llx %d %d", &handle, &x, &y) == 3) {
+      AnswerHit(answer, reinterpret_cast<HWND>(static_cast<ULONG_PTR>(handle)), x, y);
+    } else if (std::sscanf(line.c_str(), "quit %llx %d", &handle, &x) == 2) {
+      const DWORD thread =
+          GetWindowThreadProcessId(reinterpret_cast<HWND>(static_cast<ULONG_PTR>(handle)), nullptr);
+      answer.Add("posted", thread && PostThreadMessageW(thread, WM_QUIT, x, 0) ? "1" : "0");
     } else {
-      report.Add("error", "unknown command: " + line);
+      answer.Add("error", "unknown question: " + line);
     }
-    report.Send();
+    answer.Send();
   }
   return 0;
 }

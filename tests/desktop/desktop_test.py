@@ -14,18 +14,14 @@ import time
 import unittest
 
 PROGRAM = None
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import program_layout as layout  # noqa: E402  (the tests' shared table of the program)
+
 SCREEN = (1280, 1024)
-MAIN_TITLE = "澜岫内存优化器"
-BOX_TITLE = "信息："
-MAIN_SIZE = (506, 479)
 # The classic fixed frame is 3 pixels wide and the caption 19 high, so the
 # client area starts here inside the window.
 CLIENT = (3, 22)
-# Client positions of the check boxes (top to bottom) and the push button.
-CHECK_BOXES = [(24, 224), (24, 256), (24, 288), (24, 320)]
-CHECK_BOX_HEIGHT = 24
-BOX_SIDE = 13
-BUTTON_CENTRE = (16 + 80, 368 + 24)
+BOX_SIDE = 13  # the check mark's box
 WAIT = 5.0
 
 
@@ -86,7 +82,7 @@ class DesktopTest(unittest.TestCase):
         self.helpers = []
         self.program = subprocess.Popen([PROGRAM], env=self.env, cwd=os.path.dirname(PROGRAM))
         self.addCleanup(self.end_processes)
-        self.main = wait_for("the main window", lambda: self.find(MAIN_TITLE))
+        self.main = wait_for("the main window", lambda: self.find(layout.TITLE))
         self.origin = self.geometry(self.main)[0]
 
     def end_processes(self):
@@ -132,8 +128,9 @@ class DesktopTest(unittest.TestCase):
         """Whether each check box shows a check mark: dark pixels inside its box."""
         shot = self.screen()
         marks = []
-        for x, y in CHECK_BOXES:
-            left, top = self.client_to_screen(x, y + (CHECK_BOX_HEIGHT - BOX_SIDE) // 2)
+        for control in layout.CHECK_BOXES:
+            x, y, _, height = layout.CONTROL_RECTS[control]
+            left, top = self.client_to_screen(x, y + (height - BOX_SIDE) // 2)
             dark = sum(1 for dy in range(2, BOX_SIDE - 2) for dx in range(2, BOX_SIDE - 2)
                        if sum(shot.pixel(left + dx, top + dy)) < 200)
             marks.append(dark >= 5)
@@ -141,14 +138,15 @@ class DesktopTest(unittest.TestCase):
 
     def caption_active(self):
         """The active caption is blue, an inactive one grey."""
-        r, g, b = self.screen().pixel(self.origin[0] + MAIN_SIZE[0] // 2, self.origin[1] + 10)
+        r, g, b = self.screen().pixel(self.origin[0] + layout.OUTER_SIZE[0] // 2, self.origin[1] + 10)
         return b > r + 40
 
     # The tests.
     def test_main_window_has_its_size_centred_on_the_screen(self):
         origin, size = self.geometry(self.main)
-        self.assertEqual(size, MAIN_SIZE)
-        self.assertEqual(origin, ((SCREEN[0] - MAIN_SIZE[0]) // 2, (SCREEN[1] - MAIN_SIZE[1]) // 2))
+        width, height = layout.OUTER_SIZE
+        self.assertEqual(size, (width, height))
+        self.assertEqual(origin, ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2))
         self.assertTrue(self.caption_active())
 
     def test_tab_space_and_clicks_check_the_boxes(self):
@@ -163,15 +161,17 @@ class DesktopTest(unittest.TestCase):
         ]
         for action, expected in steps:
             if isinstance(action, str):
-                x, y = CHECK_BOXES[int(action.split()[1]) - 1]
-                self.click(*self.client_to_screen(x + 6, y + CHECK_BOX_HEIGHT // 2))
+                control = layout.CHECK_BOXES[int(action.split()[1]) - 1]
+                x, y, _, height = layout.CONTROL_RECTS[control]
+                self.click(*self.client_to_screen(x + 6, y + height // 2))
             else:
                 self.keys(*action)
             self.assertEqual(self.checks(), expected, "after %s" % action)
 
     def test_button_opens_the_box_and_escape_closes_box_then_program(self):
-        self.click(*self.client_to_screen(*BUTTON_CENTRE))
-        box = wait_for("the box", lambda: self.find(BOX_TITLE))
+        left, top, width, height = layout.CONTROL_RECTS[layout.BUTTON]
+        self.click(*self.client_to_screen(left + width // 2, top + height // 2))
+        box = wait_for("the box", lambda: self.find(layout.BOX_CAPTION))
         (x, y), (w, h) = self.geometry(box)
         main = self.geometry(self.main)
         self.assertTrue(main[0][0] < x and x + w < main[0][0] + main[1][0], "box over the main window")
@@ -179,7 +179,7 @@ class DesktopTest(unittest.TestCase):
         self.click(*self.client_to_screen(300, 20))
         self.assertFalse(self.caption_active())
         self.keys("Escape")
-        wait_for("the box to close", lambda: not self.find(BOX_TITLE))
+        wait_for("the box to close", lambda: not self.find(layout.BOX_CAPTION))
         self.assertIsNone(self.program.poll())
         self.assertTrue(self.caption_active())
         self.keys("Escape")

@@ -28,7 +28,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "conformance"))
 
-from harness import LOADERS, Failure, Prefix, Screen, Session, pe_machine, wine_loader  # noqa: E402
+from harness import Failure, Prefix, Product, Screen, Session, pe_machine, wine_loader  # noqa: E402
 from run import build_state_reader  # noqa: E402  the conformance runner's
 
 WORK = ROOT / "build" / "fidelity"
@@ -304,10 +304,12 @@ def main():
         configure_prefix(prefix, screen)
         prefix.stop_wine(screen)  # the next start reads the settings afresh
         shutil.copy2(args.exe, prefix.drive_c() / "lanxiu.exe")
-        machine = pe_machine(args.exe)
-        session = Session(prefix, screen, LOCALE, LOADERS[machine], build_state_reader(machine),
-                          WORK)
-        platform = platform_pictures(session, r"C:\lanxiu.exe")
+        product = Product(prefix, args.exe, build_state_reader(pe_machine(args.exe)))
+        session = Session(product, screen, LOCALE)
+        try:
+            platform = platform_pictures(session, r"C:\lanxiu.exe")
+        finally:
+            session.close()
     finally:
         prefix.stop_wine(screen)
         screen.stop()

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/harness.h"
 
@@ -74,6 +75,40 @@ TEST(Kernel, CurrentDirectoryTakesADoubleByteNameWhole) {
   EXPECT_EQ(std::string(cwd), dir.folder);
   EXPECT_EQ(reported.substr(reported.size() - 3), "\\\xDF\x5C");
   EXPECT_EQ(needed, reported.size() + 1);
+}
+
+// Drive C is a folder of the caller's choosing, as in a wine prefix. A drive
+// letter without a backslash names the current directory when that is on the
+// drive, and the drive's root otherwise; a drive that does not exist fails.
+TEST(Kernel, DriveCIsAFolderAndABareDriveLetterMeansItsCurrentDirectory) {
+  DoubleByteFolder dir;
+  char cwd[4096];
+  const std::string started_in = getcwd(cwd, sizeof cwd) ? cwd : "/";  // gone: another test's
+  ASSERT_EQ(chdir(dir.folder.c_str()), 0);
+  Options o;
+  o.driveC = dir.base;
+  o.programPath = dir.base + "/lanxiu";
+  Session s(o);
+  std::vector<std::string> seen;
+  std::vector<BOOL> changed;
+  s.Start([&] {
+    char buffer[MAX_PATH];
+    seen.emplace_back(buffer, GetModuleFileNameA(nullptr, buffer, MAX_PATH));
+    const auto change = [&](const char* to) {
+      changed.push_back(SetCurrentDirectoryA(to));
+      seen.emplace_back(buffer, GetCurrentDirectoryA(MAX_PATH, buffer));
+    };
+    change("C:");    // stays in C:\運
+    change("C:\\");  // the root
+    change("D:\\");  // no drive D
+    change("Z:\\tmp");
+    change("C:");  // from drive Z: the root of C
+    return 0;
+  });
+  chdir(started_in.c_str());
+  EXPECT_EQ(seen, (std::vector<std::string>{"C:\\lanxiu", "C:\\\xDF\x5C", "C:\\", "C:\\", "Z:\\tmp",
+                                            "C:\\"}));
+  EXPECT_EQ(changed, (std::vector<BOOL>{TRUE, TRUE, FALSE, TRUE, TRUE}));
 }
 
 TEST(Kernel, CodePageIs936WithItsLeadBytes) {

@@ -1,6 +1,11 @@
 // Creating and destroying windows: geometry, message orders, the tree.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
 #include "platform/harness.h"
 
 namespace {
@@ -121,5 +126,103 @@ TEST(Windows, DestroyNotifiesParentsFirstThenFinalisesChildrenFirst) {
   EXPECT_FALSE(IsWindow(main));
   EXPECT_FALSE(IsWindow(grandchild));
 }
+
+// ---- Tracking sizes ----
+
+// What the platform does with a top-level window's size on a 400 x 300
+// screen, measured: an overlapped window, or one with a sizing frame, is kept
+// between its tracking sizes (at most the screen plus 12, at least 112 x 27
+// with a caption) at creation and by the default handling of
+// WM_WINDOWPOSCHANGING; a pop-up without a sizing frame is not; a window that
+// answers WM_GETMINMAXINFO gets the limits it gives.
+struct TrackingCase {
+  const char* name;
+  DWORD style;
+  bool answers;  // with a maximum tracking size of 2000 x 2000
+  // Made 1000 x 1000, sized to 1200 x 1100 and then to 5 x 5; another made 3 x 3.
+  std::vector<std::pair<int, int>> sizes;
+  // The limits the window is offered before it answers; none for a pop-up.
+  std::optional<MINMAXINFO> offered;
+};
+
+void PrintTo(const TrackingCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr MINMAXINFO kFixedFrameLimits{{0, 0}, {406, 306}, {-3, -3}, {112, 27}, {412, 312}};
+constexpr MINMAXINFO kSizingFrameLimits{{0, 0}, {408, 308}, {-4, -4}, {112, 27}, {412, 312}};
+
+class TrackingTest : public ::testing::TestWithParam<TrackingCase> {};
+
+TEST_P(TrackingTest, SizesStayWithinTheLimitsAtCreationAndWhenSized) {
+  const TrackingCase& c = GetParam();
+  Options o;
+  o.screenWidth = 400;
+  o.screenHeight = 300;
+  Session s(o);
+  std::vector<MINMAXINFO> offered;
+  std::vector<std::pair<int, int>> sizes;
+  StartProgram(s, [&] {
+    TheJournal().hook = [&](HWND, UINT msg, WPARAM, LPARAM lp, LRESULT* answer) {
+      if (msg != WM_GETMINMAXINFO) return false;
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lp);
+      offered.push_back(*limits);
+      if (!c.answers) return false;
+      limits->ptMaxTrackSize = POINT{2000, 2000};
+      *answer = 0;
+      return true;
+    };
+    const auto size_of = [&](HWND window) {
+      RECT r;
+      GetWindowRect(window, &r);
+      sizes.emplace_back(r.right - r.left, r.bottom - r.top);
+    };
+    HWND window = MakeTopLevel("t", -53, -89, 1000, 1000, c.style);
+    size_of(window);
+    SetWindowPos(window, nullptr, 0, 0, 1200, 1100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    size_of(window);
+    MoveWindow(window, 0, 0, 5, 5, FALSE);
+    size_of(window);
+    size_of(MakeTopLevel("small", 10, 10, 3, 3, c.style));
+  });
+  EXPECT_EQ(sizes, c.sizes);
+  if (!c.offered) {
+    EXPECT_TRUE(offered.empty());
+    return;
+  }
+  ASSERT_FALSE(offered.empty());
+  for (const MINMAXINFO& limits : offered) {
+    EXPECT_EQ(std::make_pair(limits.ptMaxSize.x, limits.ptMaxSize.y),
+              std::make_pair(c.offered->ptMaxSize.x, c.offered->ptMaxSize.y));
+    EXPECT_EQ(std::make_pair(limits.ptMaxPosition.x, limits.ptMaxPosition.y),
+              std::make_pair(c.offered->ptMaxPosition.x, c.offered->ptMaxPosition.y));
+    EXPECT_EQ(std::make_pair(limits.ptMinTrackSize.x, limits.ptMinTrackSize.y),
+              std::make_pair(c.offered->ptMinTrackSize.x, c.offered->ptMinTrackSize.y));
+    EXPECT_EQ(std::make_pair(limits.ptMaxTrackSize.x, limits.ptMaxTrackSize.y),
+              std::make_pair(c.offered->ptMaxTrackSize.x, c.offered->ptMaxTrackSize.y));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, TrackingTest,
+    ::testing::Values(TrackingCase{"Caption",
+                                   WS_CAPTION | WS_SYSMENU,
+                                   false,
+                                   {{412, 312}, {412, 312}, {112, 27}, {112, 27}},
+                                   kFixedFrameLimits},
+                      TrackingCase{"SizingFrame",
+                                   WS_OVERLAPPEDWINDOW,
+                                   false,
+                                   {{412, 312}, {412, 312}, {112, 27}, {112, 27}},
+                                   kSizingFrameLimits},
+                      TrackingCase{"CaptionThatAnswers",
+                                   WS_CAPTION | WS_SYSMENU,
+                                   true,
+                                   {{1000, 1000}, {1200, 1100}, {112, 27}, {112, 27}},
+                                   kFixedFrameLimits},
+                      TrackingCase{"PopUp",
+                                   WS_POPUP | WS_CAPTION,
+                                   false,
+                                   {{1000, 1000}, {1200, 1100}, {5, 5}, {3, 3}},
+                                   std::nullopt}),
+    [](const ::testing::TestParamInfo<TrackingCase>& info) { return info.param.name; });
 
 }  // namespace

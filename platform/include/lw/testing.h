@@ -27,6 +27,9 @@ struct Options {
   // The Linux path (UTF-8) GetModuleFileNameA reports, converted to the
   // platform's form; empty for the running executable.
   std::string programPath;
+  // The Linux folder that is drive C (as in a wine prefix); empty for none,
+  // and every path is on drive Z, the Linux root.
+  std::string driveC;
   // The command line WinMain receives, in the platform's form.
   std::string commandLine;
   // ExitProcess ends the whole process (the real program). Otherwise (tests)

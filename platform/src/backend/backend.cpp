@@ -1,5 +1,6 @@
 #include "backend/backend.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,13 +18,15 @@ class NoBackend : public Backend {
   }
 };
 
-Backend* current = nullptr;
+// Read by other threads too, to wake the app thread (core/app_thread.h).
+std::atomic<Backend*> current{nullptr};
 
 }  // namespace
 
 Backend* CurrentBackend() {
   static NoBackend none;
-  return current ? current : &none;
+  Backend* backend = current.load();
+  return backend ? backend : &none;
 }
 
 void SetBackend(Backend* backend) { current = backend; }

@@ -18,6 +18,9 @@ class Backend {
   // after it has delivered some input through core/input.h (or none, when
   // woken for another reason); GetMessageA then looks at the queue again.
   virtual void WaitForInput() = 0;
+  // From any thread: a WaitForInput that is waiting returns soon, with or
+  // without input (core/app_thread.h has work for the app thread).
+  virtual void Wake() {}
 
   // A top-level window changed. The surface of a window is reachable with
   // lw::WindowSurface(hwnd) (core/paint.h).

@@ -91,9 +91,11 @@ void SdlBackend::WindowShown(HWND hwnd) {
   SDL_ShowWindow(window);
   SDL_RaiseWindow(window);
   dirty_.insert(hwnd);
+  justShown_.insert(hwnd);
 }
 
 void SdlBackend::WindowHidden(HWND hwnd) {
+  justShown_.erase(hwnd);
   if (SDL_Window* window = Find(hwnd)) SDL_HideWindow(window);
   dirty_.erase(hwnd);
 }
@@ -116,6 +118,7 @@ void SdlBackend::WindowDestroyed(HWND hwnd) {
   if (SDL_Window* window = Find(hwnd)) SDL_DestroyWindow(window);
   windows_.erase(hwnd);
   titles_.erase(hwnd);
+  justShown_.erase(hwnd);
   dirty_.erase(hwnd);
 }
 
@@ -154,12 +157,21 @@ void SdlBackend::WaitForInput() {
   if (SDL_WaitEvent(&event)) Deliver(event);
 }
 
+// SDL's queue takes events from any thread; the user event only ends the
+// wait, and GetMessageA then runs what was handed to the app thread.
+void SdlBackend::Wake() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 void SdlBackend::Deliver(const SDL_Event& e) {
   switch (e.type) {
     case SDL_WINDOWEVENT:
       DeliverWindowEvent(e);
       break;
     case SDL_SYSWMEVENT: {
+      keyFromX11_ = X11KeyEvent(e);
       bool motion;
       if (!X11PointerEvent(e, &pointer_, &motion)) break;
       knowPointer_ = true;
@@ -177,9 +189,16 @@ void SdlBackend::Deliver(const SDL_Event& e) {
                      e.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
+    case SDL_KEYUP: {
+      // A press that no X key event brought is SDL's guess, as a window
+      // gains the keyboard, at keys held meanwhile: the platform makes none.
+      // A release is kept, so that no key stays down.
+      const bool guessedPress = e.type == SDL_KEYDOWN && !keyFromX11_;
+      keyFromX11_ = false;
+      if (guessedPress) break;
       if (UINT vk = VirtualKeyFromSdl(e.key.keysym.sym)) input::Key(vk, e.type == SDL_KEYDOWN);
       break;
+    }
   }
 }
 
@@ -194,13 +213,27 @@ void SdlBackend::DeliverWindowEvent(const SDL_Event& e) {
       input::CloseRequest(hwnd);
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      // The desktop gave a window of ours the keyboard: as a click on its
-      // taskbar button. When the layer itself activated it, nothing changes.
-      if (ActiveWindow() != FromHandle(hwnd)) input::ReturnTo(hwnd);
+      FocusGained(hwnd);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       FocusLost(hwnd);
       break;
+  }
+}
+
+// The desktop gave a window of ours the keyboard: as a click on its taskbar
+// button. When the layer itself activated it, nothing changes. Without a
+// window manager SDL gives the keyboard to every window it shows; a window
+// the layer showed without activating it (the system menu) hands it back to
+// the active window.
+void SdlBackend::FocusGained(HWND hwnd) {
+  const bool justShown = justShown_.erase(hwnd) > 0;
+  Window* active = ActiveWindow();
+  if (active == FromHandle(hwnd)) return;
+  if (SDL_Window* keeper = justShown && active ? Find(active->handle) : nullptr) {
+    SDL_SetWindowInputFocus(keeper);
+  } else {
+    input::ReturnTo(hwnd);
   }
 }
 

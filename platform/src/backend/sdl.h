@@ -25,6 +25,7 @@ class SdlBackend : public Backend {
   // Presents what was repainted, then blocks in SDL_WaitEvent: an idle
   // program takes no processor time.
   void WaitForInput() override;
+  void Wake() override;
 
   void WindowShown(HWND) override;
   void WindowHidden(HWND) override;
@@ -42,6 +43,7 @@ class SdlBackend : public Backend {
   void Deliver(const SDL_Event& event);
   void DeliverWindowEvent(const SDL_Event& event);
   void DeliverMouse(HWND hwnd, int x, int y, int down);
+  void FocusGained(HWND hwnd);
   void FocusLost(HWND hwnd);
   void UpdateTitle(HWND hwnd, SDL_Window* window);
 
@@ -49,6 +51,10 @@ class SdlBackend : public Backend {
   std::map<HWND, SDL_Window*> windows_;
   std::map<HWND, std::string> titles_;
   std::set<HWND> dirty_;
+  // Shown, and not yet given the keyboard by the desktop (FocusGained).
+  std::set<HWND> justShown_;
+  // The last X event was a key's (SDL's own key event for it comes next).
+  bool keyFromX11_ = false;
   // While the left button is held the window under the pointer may be
   // moving, so positions come from the pointer's place on the desktop (the
   // X events' root coordinates) less how far the desktop's idea of where

@@ -8,6 +8,7 @@
 
 #include "backend/desktop_module.h"
 #include "backend/sdl.h"
+#include "backend/sdl_x11.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ bool StartVideo() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A click that activates a window is a click like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Before SDL's own, which calls it, and which SDL puts back when it quits.
+  lw::ToleratePostsToGoneWindows();
   if (!InitVideo()) {
     std::fprintf(stderr, "lw: no desktop to show windows on (%s); running headless\n",
                  SDL_GetError());

@@ -6,6 +6,22 @@
 #include <X11/Xlib.h>
 
 namespace lw {
+namespace {
+
+// The core protocol's SendEvent request (X11/Xproto.h, whose BOOL is not ours).
+constexpr unsigned char kSendEventRequest = 25;
+XErrorHandler previousHandler = nullptr;
+
+int IgnorePostsToGoneWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == kSendEventRequest) return 0;
+  return previousHandler ? previousHandler(display, error) : 0;
+}
+
+}  // namespace
+
+void ToleratePostsToGoneWindows() {
+  if (!previousHandler) previousHandler = XSetErrorHandler(IgnorePostsToGoneWindows);
+}
 
 void SetX11WindowName(SDL_Window* window, const std::string& utf8) {
   SDL_SysWMinfo info;
@@ -17,6 +33,12 @@ void SetX11WindowName(SDL_Window* window, const std::string& utf8) {
                   reinterpret_cast<const unsigned char*>(utf8.data()),
                   static_cast<int>(utf8.size()));
   XFlush(display);
+}
+
+bool X11KeyEvent(const SDL_Event& event) {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+  const int type = event.syswm.msg->msg.x11.event.type;
+  return type == KeyPress || type == KeyRelease;
 }
 
 bool X11PointerEvent(const SDL_Event& event, POINT* root, bool* motion) {

@@ -22,4 +22,17 @@ void SetX11WindowName(SDL_Window* window, const std::string& utf8);
 // press or release, with where on the screen it happened.
 bool X11PointerEvent(const SDL_Event& event, POINT* root, bool* motion);
 
+// Whether the X event is a key press or release. SDL's key events that no
+// such event brought are its own making.
+bool X11KeyEvent(const SDL_Event& event);
+
+// SDL wakes a thread waiting in SDL_WaitEvent, from another thread, with an X
+// event sent to the window it waits on, over a connection of its own. When
+// the waiting thread has just destroyed that window (a message box that
+// closed), the server answers BadWindow, and Xlib's default handler ends the
+// process, then or when SDL closes that connection as it quits. The waiting
+// thread is awake then anyway, and the event that asked for the wake-up is
+// queued: this lets that one error pass. Called before SDL_Init.
+void ToleratePostsToGoneWindows();
+
 }  // namespace lw

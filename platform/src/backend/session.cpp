@@ -49,9 +49,7 @@ Session::Session(Options options)
   if (!options.exitEndsProcess) {
     SetProgramEnd([impl = impl_.get()](int code) { impl->EndProgram(code); });
   }
-  SetProgramPath(options.programPath);
-  SetFailingCreateCall(options.failCreateWindowAt);
-  SetMarkUnpainted(options.markUnpainted);
+  SetProcessOptions(options);
 }
 
 // A program still running unwinds from where it waits; one that called

@@ -1,6 +1,8 @@
 #include "backend/start.h"
 
 #include "controls/controls.h"
+#include "core/kernel.h"
+#include "core/paint.h"
 #include "core/reset.h"
 
 namespace lw {
@@ -11,6 +13,13 @@ void StartLayer(Backend* backend) {
   // The platform's own classes exist before the program starts.
   RegisterButtonClass();
   RegisterMessageBoxClass();
+}
+
+void SetProcessOptions(const testing::Options& options) {
+  SetProgramPath(options.programPath);
+  SetDriveC(options.driveC);
+  SetFailingCreateCall(options.failCreateWindowAt);
+  SetMarkUnpainted(options.markUnpainted);
 }
 
 }  // namespace lw

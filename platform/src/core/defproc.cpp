@@ -6,6 +6,7 @@
 #include "core/modal.h"
 #include "core/nonclient.h"
 #include "core/state.h"
+#include "core/tracking_size.h"
 
 namespace lw {
 namespace {
@@ -142,6 +143,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return lw::SetIcon(w, wp, lp);
     case WM_GETICON:
       return reinterpret_cast<LRESULT>(wp == ICON_SMALL ? w->smallIcon : w->bigIcon);
+    case WM_WINDOWPOSCHANGING:
+      if (auto* pos = reinterpret_cast<WINDOWPOS*>(lp); pos && !(pos->flags & SWP_NOSIZE))
+        lw::LimitToTrackingSize(w, &pos->cx, &pos->cy);
+      return 0;
     case WM_WINDOWPOSCHANGED:
       lw::WindowPosChanged(w, reinterpret_cast<const WINDOWPOS*>(lp));
       return 0;

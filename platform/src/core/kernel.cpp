@@ -1,13 +1,16 @@
 // KERNEL32 and OLE32. Paths are handed to the program the way the platform
-// would: "Z:" and the Linux path with backslashes, in code page 936.
+// would, with backslashes and in code page 936: drive Z is the Linux root,
+// and drive C, when one is set, a Linux folder (as in a wine prefix).
 #include "core/kernel.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "lw/windows.h"
 #include "text/code_page.h"
@@ -18,6 +21,7 @@ namespace {
 struct KernelState {
   std::function<void(int)> programEnd;  // empty: the process ends
   std::string programPath;
+  std::string driveC;  // the Linux folder that is drive C, or none
   UINT errorMode = 0;
   int oleInits = 0;
 };
@@ -29,18 +33,46 @@ KernelState& K() {
 
 thread_local DWORD lastError = 0;
 
+bool OnDriveC(const std::string& path) {
+  const std::string& c = K().driveC;
+  return !c.empty() && path.compare(0, c.size(), c) == 0 &&
+         (path.size() == c.size() || path[c.size()] == '/');
+}
+
 std::string LinuxPathToWindows(const std::string& path) {
-  std::string out = "Z:" + Utf8ToGbk(path);
+  const bool onC = OnDriveC(path);
+  std::string out = onC ? "C:" + Utf8ToGbk(path.substr(K().driveC.size())) : "Z:" + Utf8ToGbk(path);
+  if (out.size() == 2) out += '/';  // a drive's root
   for (char& c : out)
     if (c == '/') c = '\\';
   return out;
 }
 
+std::string CurrentLinuxDirectory() {
+  char cwd[PATH_MAX];
+  return getcwd(cwd, sizeof cwd) ? cwd : "";
+}
+
 // Backslashes become slashes, but not the second byte of a double-byte
-// character, which may be 0x5C in code page 936.
-std::string WindowsPathToLinux(const std::string& path) {
-  std::string p = path;
-  if (p.size() >= 2 && (p[0] == 'Z' || p[0] == 'z') && p[1] == ':') p = p.substr(2);
+// character, which may be 0x5C in code page 936. A drive letter without a
+// backslash after it ("C:", "C:name") counts from the current directory when
+// that is on the same drive, and from the drive's root otherwise. Nothing
+// for a drive that does not exist.
+std::optional<std::string> WindowsPathToLinux(const std::string& path) {
+  std::string root;      // the drive's Linux folder, UTF-8
+  std::string p = path;  // the rest, code page 936
+  if (p.size() >= 2 && p[1] == ':') {
+    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])));
+    if (drive != 'Z' && (drive != 'C' || K().driveC.empty())) return std::nullopt;
+    p = p.substr(2);
+    const bool relative = p.empty() || p[0] != '\\';
+    if (relative && LinuxPathToWindows(CurrentLinuxDirectory())[0] == drive) {
+      if (p.empty()) p = ".";
+    } else {
+      root = drive == 'C' ? K().driveC : "";
+      if (relative) p = "\\" + p;
+    }
+  }
   for (size_t i = 0; i < p.size(); ++i) {
     if (IsGbkLeadByte(static_cast<unsigned char>(p[i])) && i + 1 < p.size()) {
       ++i;
@@ -48,7 +80,7 @@ std::string WindowsPathToLinux(const std::string& path) {
       p[i] = '/';
     }
   }
-  return GbkToUtf8(p);
+  return root + GbkToUtf8(p);
 }
 
 // Copies with its terminator, truncating to the buffer; returns the length
@@ -64,6 +96,10 @@ DWORD CopyTruncated(const std::string& s, LPSTR buffer, DWORD size) {
 
 void SetProgramEnd(std::function<void(int code)> end) { K().programEnd = std::move(end); }
 void SetProgramPath(const std::string& path) { K().programPath = path; }
+void SetDriveC(const std::string& folder) {
+  K().driveC = folder;
+  while (K().driveC.size() > 1 && K().driveC.back() == '/') K().driveC.pop_back();
+}
 void ResetKernel() { K() = KernelState{}; }
 bool OleInitialized() { return K().oleInits > 0; }
 
@@ -94,12 +130,13 @@ HMODULE GetModuleHandleA(LPCSTR name) {
 
 BOOL SetCurrentDirectoryA(LPCSTR path) {
   if (!path || !*path) return FALSE;
-  return chdir(lw::WindowsPathToLinux(path).c_str()) == 0;
+  const std::optional<std::string> folder = lw::WindowsPathToLinux(path);
+  return folder && chdir(folder->c_str()) == 0;
 }
 
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
-  char cwd[PATH_MAX];
-  if (!getcwd(cwd, sizeof cwd)) return 0;
+  const std::string cwd = lw::CurrentLinuxDirectory();
+  if (cwd.empty()) return 0;
   const std::string windows = lw::LinuxPathToWindows(cwd);
   // Too small a buffer gets nothing, and learns the size it needs.
   if (!buffer || size <= windows.size()) return static_cast<DWORD>(windows.size() + 1);

@@ -13,6 +13,9 @@ namespace lw {
 void SetProgramEnd(std::function<void(int code)> end);
 // The running program's Linux path (UTF-8); empty means /proc/self/exe.
 void SetProgramPath(const std::string& path);
+// The Linux folder (UTF-8) that is drive C; empty: there is no drive C, and
+// every path is on drive Z, the Linux root.
+void SetDriveC(const std::string& folder);
 void ResetKernel();
 // OleInitialize calls not yet balanced by OleUninitialize.
 bool OleInitialized();

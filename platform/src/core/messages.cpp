@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "backend/backend.h"
+#include "core/app_thread.h"
 #include "core/paint.h"
 #include "core/state.h"
 
@@ -77,6 +78,7 @@ using lw::Window;
 BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
   while (!lw::NextMessage(msg, hwnd, first, last, true)) {
     if (hwnd && !FromHandle(hwnd)) return -1;  // nothing could ever come
+    lw::RunAppThreadTasks();
     lw::CurrentBackend()->WaitForInput();
   }
   return msg->message != WM_QUIT;

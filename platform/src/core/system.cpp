@@ -105,6 +105,16 @@ int GetSystemMetrics(int index) {
     case SM_CXSIZE:
     case SM_CYSIZE:
       return lw::kCaptionBarHeight;
+    // The tracking sizes, as measured on the platform with these frame and
+    // caption metrics.
+    case SM_CXMINTRACK:
+      return 112;
+    case SM_CYMINTRACK:
+      return GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
+    case SM_CXMAXTRACK:
+      return screen.cx + 12;
+    case SM_CYMAXTRACK:
+      return screen.cy + 12;
   }
   return 0;
 }

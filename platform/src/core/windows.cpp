@@ -11,6 +11,7 @@
 #include "core/paint.h"
 #include "core/reset.h"
 #include "core/state.h"
+#include "core/tracking_size.h"
 
 namespace lw {
 namespace {
@@ -212,18 +213,16 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
   w->instance = instance;
   w->id = reinterpret_cast<LONG_PTR>(menu);
   lw::AttachToTree(w, parent);
-  w->rect = RECT{x, y, x + cx, y + cy};
-  w->client = w->rect;
+  w->rect = w->client = RECT{x, y, x + cx, y + cy};
   HWND h = w->handle;
 
+  // A top-level window is asked for its size limits before anything else.
+  lw::LimitToTrackingSize(w, &cx, &cy);
+  if (!FromHandle(h)) return nullptr;
+  w->rect = w->client = RECT{x, y, x + cx, y + cy};
   CREATESTRUCTA cs{param, instance,  menu,   parentHandle, cy, cx, y, x, static_cast<LONG>(style),
                    title, className, exStyle};
-  // Top-level windows are asked for their size limits before anything else.
-  if (!w->IsChild()) {
-    MINMAXINFO mmi{};
-    lw::Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
-  }
-  if (!FromHandle(h) || !lw::Send(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
+  if (!lw::Send(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
     if (FromHandle(h)) lw::SendNcDestroyAndFree(w);
     return nullptr;
   }

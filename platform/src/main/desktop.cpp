@@ -48,9 +48,11 @@ std::unique_ptr<Backend> OpenDesktop() {
   return std::unique_ptr<Backend>(open());
 }
 
-int RunOnDesktop(Backend* desktop, std::string commandLine) {
+int RunOnDesktop(Backend* desktop, testing::Options options) {
   StartLayer(desktop);
-  const int code = WinMain(GetModuleHandleA(nullptr), nullptr, commandLine.data(), SW_SHOWNORMAL);
+  SetProcessOptions(options);
+  const int code =
+      WinMain(GetModuleHandleA(nullptr), nullptr, options.commandLine.data(), SW_SHOWNORMAL);
   SetBackend(nullptr);
   return code;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backend/backend.h"
+#include "lw/testing.h"
 
 namespace lw {
 
@@ -18,7 +19,7 @@ bool DisplayNamed();
 std::unique_ptr<Backend> OpenDesktop();
 
 // Runs the program's WinMain on this thread with `desktop` and returns its
-// exit code.
-int RunOnDesktop(Backend* desktop, std::string commandLine);
+// exit code; ExitProcess ends the process, whatever `options` say.
+int RunOnDesktop(Backend* desktop, testing::Options options);
 
 }  // namespace lw

@@ -3,6 +3,14 @@
 // with a script to follow) the layer runs the program's WinMain on its own
 // thread and drives it headless, from the script in $LW_SCRIPT or by taking
 // a screenshot and closing its windows.
+//
+// The layer's settings, all optional, for tests and tools:
+//   LW_SCREEN=WxH                the headless screen's size
+//   LW_SCRIPT, LW_SHOT           the headless run (backend/script.h)
+//   LW_DRIVE_C=FOLDER            the Linux folder that is drive C
+//   LW_FAIL_CREATE_WINDOW_AT=N   CreateWindowExA fails at its n-th call
+//   LW_INSPECT=SOCKET            on the desktop, answer questions about the
+//                                windows on this Unix socket (inspection.h)
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +21,7 @@
 #include "backend/script.h"
 #include "lw/testing.h"
 #include "main/desktop.h"
+#include "main/inspection.h"
 
 namespace {
 
@@ -27,28 +36,33 @@ std::string CommandLine(int argc, char** argv) {
   return line;
 }
 
-void ReadScreenSize(lw::testing::Options* options) {
+lw::testing::Options OptionsFromEnvironment(int argc, char** argv) {
+  lw::testing::Options options;
+  options.commandLine = CommandLine(argc, argv);
+  options.exitEndsProcess = true;
+  options.markUnpainted = false;
   const char* size = std::getenv("LW_SCREEN");
   int w = 0, h = 0;
   if (size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
-    options->screenWidth = w;
-    options->screenHeight = h;
+    options.screenWidth = w;
+    options.screenHeight = h;
   }
+  if (const char* drive = std::getenv("LW_DRIVE_C")) options.driveC = drive;
+  if (const char* at = std::getenv("LW_FAIL_CREATE_WINDOW_AT"))
+    options.failCreateWindowAt = std::atoi(at);
+  return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const lw::testing::Options options = OptionsFromEnvironment(argc, argv);
   if (!std::getenv("LW_SCRIPT") && lw::DisplayNamed()) {
-    if (std::unique_ptr<lw::Backend> desktop = lw::OpenDesktop())
-      return lw::RunOnDesktop(desktop.get(), CommandLine(argc, argv));
+    if (std::unique_ptr<lw::Backend> desktop = lw::OpenDesktop()) {
+      if (const char* socket = std::getenv("LW_INSPECT")) lw::StartInspection(socket);
+      return lw::RunOnDesktop(desktop.get(), options);
+    }
   }
-
-  lw::testing::Options options;
-  ReadScreenSize(&options);
-  options.commandLine = CommandLine(argc, argv);
-  options.exitEndsProcess = true;
-  options.markUnpainted = false;
 
   char startDir[4096];
   if (getcwd(startDir, sizeof startDir)) lw::SetScriptBase(startDir);
