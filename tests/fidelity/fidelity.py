@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Pixel fidelity: the product under wine32 and the native program on our layer, side by side.
 
-Both are driven through the same states with the same real input; after each state the whole
-1024x768 screen of each is captured and compared with zero tolerance, except inside the regions
-that departures.txt lists, each with the reason the layer departs and the most pixels it may
-differ there. The wine prefix is set up like the layer: its classic colours, the layer's face for
-the default GUI font, and the platform's symbol font for the caption's close button and the system
-menu.
+Both are driven through the same states with the same real input, in two runs: the program as it
+starts, and the program refusing its first window (the fatal-error box: on the platform's side its
+fault-injecting build, which the conformance run makes; the layer injects the same failure
+itself). After each state the whole 1024x768 screen of each is captured and compared with zero
+tolerance, except inside the regions that departures.txt lists, each with the reason the layer
+departs and the most pixels it may differ there. The wine prefix is set up like the layer: its
+classic colours, the layer's face for the default GUI font, and the platform's symbol font for the
+caption's close button and the system menu.
 
 Prints `PASS state` or `FAIL state: why` per state and a closing `N passed, M failed` line; the
 pictures of every state (platform, layer, differences in red) go to build/fidelity/, with
@@ -28,7 +30,8 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "conformance"))
 
-from harness import Failure, Prefix, Product, Screen, Session, pe_machine, wine_loader  # noqa: E402
+from harness import (POLL_TRIES, Failure, Prefix, Product, Screen, Session,  # noqa: E402
+                     pe_machine, wine_loader)
 from run import build_state_reader  # noqa: E402  the conformance runner's
 
 WORK = ROOT / "build" / "fidelity"
@@ -58,9 +61,9 @@ DESKTOP = (bytes([0, 0, 0]), bytes([0, 128, 128]))
 # A point on the centred main window's caption, clear of its icon and close button.
 CAPTION = ((SCREEN[0] - 506) // 2 + 120, (SCREEN[1] - 479) // 2 + 11)
 
-# The chain of states: a name, what a person does to reach it from the one before (keys by the
-# layer's script names, or a click at a screen point), and what the state reader then says on the
-# platform's side.
+# A chain of states: a name, what a person does to reach it from the one before (keys by the
+# layer's script names, a click at a screen point, or FOCUS_DESKTOP), and what the state reader
+# then says on the platform's side.
 STATES = [
     ("start", [], lambda s: s.get("focus") == "110"),
     ("check-box-checked", ["SPACE"], lambda s: s.numbers("checks") == (1, 0, 0, 0)),
@@ -72,16 +75,53 @@ STATES = [
      lambda s: s.get("box") == "none" and s.get("active") == "main" and s.get("focus") == "150"),
     ("system-menu-open", ["ALT+SPACE"], None),
 ]
+
+# The X input focus on the desktop, as a click there gives it under a window manager. The layer's
+# desktop has no such focus to take: its script leaves the step out.
+FOCUS_DESKTOP = "FOCUS_DESKTOP"
+# A point on the caption of the error box, 230 x 129 and centred.
+ERROR_BOX_CAPTION = (SCREEN[0] // 2, (SCREEN[1] - 129) // 2 + 11)
+# The product refuses its first window: the fatal-error box, alone on the screen. Wine without a
+# window manager activates that box before it makes it the foreground window and so draws its
+# caption inactive, though the box is the active window (the platform draws the first window of a
+# program active); a person gives the desktop the focus and clicks the box's caption, which wine
+# then draws active. The layer's box is active from the start, and the click leaves it so.
+FATAL_STATES = [
+    ("fatal-error-box", [FOCUS_DESKTOP, ERROR_BOX_CAPTION], lambda s: s.get("box") == "open"),
+]
+
+
+class Run:
+    """One start of the program, with these environment variables (on the platform's side, in the
+    build that reads them, if other than the product), and the chain of states it is taken
+    through once `opened` holds."""
+
+    def __init__(self, build, variables, opening, opened, states):
+        self.build, self.variables, self.states = build, variables, states
+        self.opening, self.opened = opening, opened
+
+
+RUNS = [
+    Run(None, {}, "the main window appearing",
+        lambda s: s.get("main") == "found" and s.get("focus") != "none", STATES),
+    Run("faults", {"LW_FAIL_CREATE_WINDOW_AT": 1}, "the error box opening",
+        lambda s: s.get("box") == "open", FATAL_STATES),
+]
+ALL_STATES = [state for run in RUNS for state in run.states]
 XDOTOOL_KEYS = {"SPACE": "space", "TAB": "Tab", "RETURN": "Return", "ESCAPE": "Escape",
                 "ALT+SPACE": "alt+space"}
 
 
-def layer_command(step):
-    return f"click {step[0]} {step[1]}" if isinstance(step, tuple) else f"key {step}"
+def layer_commands(step):
+    if step == FOCUS_DESKTOP:
+        return []
+    return [f"click {step[0]} {step[1]}" if isinstance(step, tuple) else f"key {step}"]
 
 
 def platform_step(session, step):
-    if isinstance(step, tuple):
+    if step == FOCUS_DESKTOP:
+        session.xdotool("search", "--maxdepth", "0", "", "windowfocus")  # the root window
+    elif isinstance(step, tuple):
         session.click(*step)
     else:
         session.xdotool("key", XDOTOOL_KEYS[step])
@@ -221,21 +261,23 @@ def judge(state, points, departures):
 # ---- The two sides -----------------------------------------------------------------------------
 
 def layer_pictures(native, shots):
-    """Runs the native program headless through the chain; returns one picture per state."""
-    for name, _, _ in STATES:
+    """Runs the native program headless through each chain; returns one picture per state."""
+    for name, _, _ in ALL_STATES:
         (shots / (name + ".layer.png")).unlink(missing_ok=True)  # a picture from an earlier run
-    commands = []
-    for name, steps, _ in STATES:
-        commands += [layer_command(step) for step in steps]
-        commands.append(f"shot {shots / (name + '.layer.png')}")
-    commands += ["key ESCAPE", "key ESCAPE"]
-    env = dict(os.environ, LW_SCREEN=f"{SCREEN[0]}x{SCREEN[1]}", LW_SCRIPT=";".join(commands))
-    env.pop("DISPLAY", None)
-    env.pop("WAYLAND_DISPLAY", None)
-    subprocess.run([str(native)], env=env, cwd=shots, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL, timeout=60)
+    for run in RUNS:
+        commands = []
+        for name, steps, _ in run.states:
+            commands += [command for step in steps for command in layer_commands(step)]
+            commands.append(f"shot {shots / (name + '.layer.png')}")
+        commands += ["key ESCAPE", "key ESCAPE"]
+        env = dict(os.environ, LW_SCREEN=f"{SCREEN[0]}x{SCREEN[1]}", LW_SCRIPT=";".join(commands),
+                   **{name: str(value) for name, value in run.variables.items()})
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        subprocess.run([str(native)], env=env, cwd=shots, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60)
     pictures = {}
-    for name, _, _ in STATES:
+    for name, _, _ in ALL_STATES:
         path = shots / (name + ".layer.png")
         pictures[name] = Picture.read(path) if path.exists() else None
     return pictures
@@ -253,12 +295,18 @@ def settled_screen(env):
     return last
 
 
-def platform_pictures(session, exe):
-    """Runs the product under wine through the chain; returns one picture per state."""
+def platform_pictures(session, paths):
+    """Runs the product under wine through each chain; returns one picture per state. `paths`
+    has the program to start for each build."""
     pictures = {}
-    try:
-        with session.running(exe):
-            for name, steps, reached in STATES:
+    for run in RUNS:
+        if run.build not in paths:
+            print(f"the platform's {run.build} build is missing: its states have no picture")
+            continue
+        program = session.start(paths[run.build], **run.variables)
+        try:
+            session.wait_for(run.opening, run.opened, tries=4 * POLL_TRIES)
+            for name, steps, reached in run.states:
                 for step in steps:
                     platform_step(session, step)
                 if reached:
@@ -266,8 +314,10 @@ def platform_pictures(session, exe):
                 else:
                     time.sleep(1)  # nothing to ask the state reader: give the platform time
                 pictures[name] = settled_screen(session.env)
-    except Failure as failure:
-        print(f"the platform's chain stopped: {failure}", flush=True)
+        except Failure as failure:
+            print(f"the platform's chain stopped: {failure}", flush=True)
+        finally:
+            program.end()
     return pictures
 
 
@@ -287,6 +337,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--exe", type=Path, default=ROOT / "build" / "win32" / "lanxiu.exe",
                         help="the product (default: the win32 build)")
+    parser.add_argument("--faults", type=Path,
+                        default=ROOT / "build" / "win32" / "lanxiu_create_window_faults.exe",
+                        help="the product with failures injected (default: the win32 build's, "
+                             "which the conformance run makes)")
     parser.add_argument("--native", type=Path, default=ROOT / "build" / "native" / "lanxiu",
                         help="the native program (default: the native build)")
     parser.add_argument("--departures", type=Path, default=HERE / "departures.txt")
@@ -303,11 +357,14 @@ def main():
         prefix.create(screen, LOCALE)  # a Chinese system's fonts and metrics
         configure_prefix(prefix, screen)
         prefix.stop_wine(screen)  # the next start reads the settings afresh
-        shutil.copy2(args.exe, prefix.drive_c() / "lanxiu.exe")
-        product = Product(prefix, args.exe, build_state_reader(pe_machine(args.exe)))
+        builds = {"faults": args.faults} if args.faults.exists() else {}
+        product = Product(prefix, args.exe, build_state_reader(pe_machine(args.exe)), builds)
+        paths = product.install({None: ""})  # C:\lanxiu.exe
+        if builds:
+            paths.update(product.install({"faults": "faults"}, build="faults"))
         session = Session(product, screen, LOCALE)
         try:
-            platform = platform_pictures(session, r"C:\lanxiu.exe")
+            platform = platform_pictures(session, paths)
         finally:
             session.close()
     finally:
@@ -315,7 +372,7 @@ def main():
         screen.stop()
 
     passed = failed = 0
-    for name, _, _ in STATES:
+    for name, _, _ in ALL_STATES:
         missing = [side for side, pictures in (("layer", layer), ("platform", platform))
                    if pictures.get(name) is None]
         if missing:
