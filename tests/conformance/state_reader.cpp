@@ -3,7 +3,7 @@
 // Runs in the same wine prefix as the program under test, built for the same machine, and answers
 // one question per line on standard input with `key=value` lines on standard output, closed by a
 // line `end`. It knows no program: which window is which is the runner's business. The layer's
-// inspection endpoint (platform/src/main/inspection.h) answers the same questions on Linux.
+// inspection endpoint (platform/src/main/window_questions.h) answers the same questions on Linux.
 //   windows       acp=N, active=HANDLE, focus.THREAD=HANDLE and cwd.PROCESS=FOLDER for the threads
 //                 and processes that own a visible top-level window, and one `window=` line per
 //                 visible top-level window and each of its descendants, topmost first:

@@ -10,7 +10,7 @@
 //   LW_DRIVE_C=FOLDER            the Linux folder that is drive C
 //   LW_FAIL_CREATE_WINDOW_AT=N   CreateWindowExA fails at its n-th call
 //   LW_INSPECT=SOCKET            on the desktop, answer questions about the
-//                                windows on this Unix socket (inspection.h)
+//                                windows on this Unix socket (window_questions.h)
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,7 +21,7 @@
 #include "backend/script.h"
 #include "lw/testing.h"
 #include "main/desktop.h"
-#include "main/inspection.h"
+#include "main/window_questions.h"
 
 namespace {
 

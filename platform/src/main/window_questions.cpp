@@ -1,4 +1,4 @@
-#include "main/inspection.h"
+#include "main/window_questions.h"
 
 #include <strings.h>
 #include <sys/socket.h>
