@@ -42,9 +42,9 @@ void SampleBlock(const DeviceContext& src, const RECT& from, int w, int h, Visit
   }
 }
 
-// A block of equal size between two surfaces (the banner's case): row spans
-// of the destination's clip, each copied whole from the same place in the
-// source. Source pixels outside the source surface are left out.
+// A block of equal size between two surfaces (a picture drawn at its own
+// size): row spans of the destination's clip, each copied whole from the same
+// place in the source. Source pixels outside the source surface are left out.
 void CopyBlock(DeviceContext& dst, const RECT& to, const DeviceContext& src, const RECT& from) {
   if (!dst.surface) return;
   const Surface& pixels = *src.surface;
@@ -144,7 +144,7 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC source, int x1, int y1, D
   return StretchBlt(hdc, x, y, cx, cy, source, x1, y1, cx, cy, rop);
 }
 
-// Nearest-neighbour scaling; the banner is copied at 1:1.
+// Nearest-neighbour scaling.
 BOOL StretchBlt(HDC hdc, int xDest, int yDest, int wDest, int hDest, HDC source, int xSrc, int ySrc,
                 int wSrc, int hSrc, DWORD rop) {
   if (!hdc) return FALSE;

@@ -2,16 +2,17 @@
 // platform/CMakeLists.txt; scripts/deps.sh installs it and the fidelity
 // suite gives the platform's prefix the same face.
 //
-// WenQuanYi Zen Hei Sharp: its embedded 12-pixel strikes are whole (every
-// stroke of every character the program shows), and its gasp table asks for
-// no smoothing below 17 pixels, so the platform draws those same bitmaps.
+// The face's embedded 12-pixel strikes are whole (hinted outlines lose
+// strokes of some characters at that size), and its gasp table asks for no
+// smoothing below 17 pixels, so the platform draws those same bitmaps.
 // Regular glyphs are taken from the strikes (hinted outlines at sizes
 // without one). As on the platform, text is measured by the hinted
-// outline's advance but drawn with the strike's, which differ for some Latin
-// letters (Y is 7 wide to measure and moves the pen by 8). A bold font is drawn the way the
-// platform draws a weight the face does not have: the outline, unhinted, widened by a 24th of the
-// pixel size on every side and anti-aliased in 17 levels; the pen then
-// moves by the regular (measured) advance and one pixel more.
+// outline's advance but drawn with the strike's, which differ for some
+// Latin letters (Y is 7 wide to measure and moves the pen by 8). A bold font
+// is drawn the way the platform draws a weight the face does not have: the
+// outline, unhinted, widened by a 24th of the pixel size on every side and
+// anti-aliased in 17 levels; the pen then moves by the regular (measured)
+// advance and one pixel more.
 #include "gdi/font.h"
 
 #include <ft2build.h>
