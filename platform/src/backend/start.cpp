@@ -4,6 +4,7 @@
 #include "core/kernel.h"
 #include "core/paint.h"
 #include "core/reset.h"
+#include "core/state.h"
 
 namespace lw {
 

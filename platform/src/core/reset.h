@@ -9,7 +9,5 @@ void ResetCore();
 // The program has ended: its windows, classes, messages, icons and the focus
 // go without a word to it, as the platform takes them from an ended process.
 void ForgetEndedProgram();
-// CreateWindowExA fails at its n-th call from now on (0: never).
-void SetFailingCreateCall(int n);
 
 }  // namespace lw

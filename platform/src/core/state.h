@@ -94,5 +94,7 @@ LRESULT Send(Window* w, UINT msg, WPARAM wp = 0, LPARAM lp = 0);
 
 // Frees every window and class without messages: the end of a session.
 void ResetWindows();
+// CreateWindowExA fails at its n-th call from now on (0: never).
+void SetFailingCreateCall(int n);
 
 }  // namespace lw

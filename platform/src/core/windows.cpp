@@ -9,7 +9,6 @@
 #include "core/focus.h"
 #include "core/nonclient.h"
 #include "core/paint.h"
-#include "core/reset.h"
 #include "core/state.h"
 #include "core/tracking_size.h"
 
