@@ -10,6 +10,9 @@ namespace lw {
 // Coverage comes in 17 levels, from 0 (none) to 16 (the whole pixel).
 constexpr int kFullCoverage = 16;
 
+// The level of a FreeType grey value (0 to 255).
+constexpr int CoverageOfGrey(unsigned char grey) { return grey * (kFullCoverage + 1) / 256; }
+
 // The pixel that ink at `level` coverage leaves over `under`.
 uint32_t BlendCoverage(uint32_t under, uint32_t ink, int level);
 

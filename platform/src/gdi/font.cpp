@@ -87,24 +87,36 @@ class SizedFace {
     return m;
   }
 
-  Glyph Render(char32_t codePoint) const {
+  // No pixels, and the average width: what a character the face cannot
+  // render gets.
+  Glyph Blank() const {
     Glyph glyph;
     glyph.advance = glyph.drawAdvance = metrics_.aveCharWidth;
-    if (!face_ || FT_Activate_Size(size_) != 0) return glyph;
-    return bold_ ? RenderBold(codePoint) : RenderRegular(codePoint);
+    return glyph;
   }
 
-  Glyph RenderRegular(char32_t codePoint) const {
-    Glyph glyph;
-    glyph.advance = glyph.drawAdvance = metrics_.aveCharWidth;
-    if (FT_Load_Char(face_, codePoint, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return glyph;
-    const FT_Pos advance = face_->glyph->advance.x;
+  // Text is measured by the hinted outline's advance, whatever a strike says.
+  bool LoadMeasuredAdvance(char32_t codePoint, int* advance) const {
+    if (FT_Load_Char(face_, codePoint, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return false;
+    *advance = Round26(face_->glyph->advance.x);
+    return true;
+  }
+
+  Glyph Render(char32_t codePoint) const {
+    int advance = 0;
+    if (!face_ || FT_Activate_Size(size_) != 0 || !LoadMeasuredAdvance(codePoint, &advance))
+      return Blank();
+    return bold_ ? RenderBold(codePoint, advance + 1) : RenderRegular(codePoint, advance);
+  }
+
+  Glyph RenderRegular(char32_t codePoint, int advance) const {
+    Glyph glyph = Blank();
     if (FT_Load_Char(face_, codePoint, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return glyph;
     FT_GlyphSlot slot = face_->glyph;
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) {
       return glyph;
     }
-    glyph.advance = Round26(advance);
+    glyph.advance = advance;
     glyph.drawAdvance = Round26(slot->advance.x);
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
@@ -121,11 +133,8 @@ class SizedFace {
     return glyph;
   }
 
-  Glyph RenderBold(char32_t codePoint) const {
-    Glyph glyph;
-    glyph.advance = glyph.drawAdvance = metrics_.aveCharWidth;
-    if (FT_Load_Char(face_, codePoint, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return glyph;
-    const int advance = Round26(face_->glyph->advance.x) + 1;
+  Glyph RenderBold(char32_t codePoint, int advance) const {
+    Glyph glyph = Blank();
     if (FT_Load_Char(face_, codePoint, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
       return glyph;
@@ -159,7 +168,7 @@ class SizedFace {
     }
     glyph.mask.resize(grey.size());
     for (size_t i = 0; i < grey.size(); ++i)
-      glyph.mask[i] = static_cast<uint8_t>(grey[i] * (kFullCoverage + 1) / 256);
+      glyph.mask[i] = static_cast<uint8_t>(CoverageOfGrey(grey[i]));
     return glyph;
   }
 

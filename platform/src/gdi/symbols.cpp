@@ -59,7 +59,7 @@ void DrawSymbol(DeviceContext& dc, Symbol symbol, int pixelHeight, int x, int y,
   for (unsigned row = 0; row < bitmap.rows; ++row) {
     const unsigned char* grey = bitmap.buffer + static_cast<int>(row) * bitmap.pitch;
     for (unsigned col = 0; col < bitmap.width; ++col) {
-      const int level = grey[col] * (kFullCoverage + 1) / 256;
+      const int level = CoverageOfGrey(grey[col]);
       if (level)
         PutCoverage(dc, left + static_cast<int>(col), top + static_cast<int>(row), ink, level);
     }
