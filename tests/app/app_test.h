@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,36 @@ constexpr char kTitle[] =
 constexpr char kSuccessText[] = "\xD3\xC5\xBB\xAF\xB3\xC9\xB9\xA6\xA3\xA1";  // 优化成功！
 constexpr char kInformationCaption[] = "\xD0\xC5\xCF\xA2\xA3\xBA";           // 信息：
 constexpr char kBoxClass[] = "#32770";
+
+// The controls' texts.
+constexpr char kOption1[] =
+    "\xD3\xC5\xBB\xAF\xD5\xFD\xD4\xDA\xD4\xCB\xD0\xD0\xC4\xDA\xB4\xE6";  // 优化正在运行内存
+constexpr char kOption2[] =
+    "\xD3\xC5\xBB\xAF\xCE\xDE\xD0\xE8\xB5\xC4\xC4\xDA\xB4\xE6";  // 优化无需的内存
+constexpr char kOption3[] =
+    "\xD3\xC5\xBB\xAF\xB1\xBB\xD5\xBC\xD3\xC3\xB5\xC4\xC4\xDA\xB4\xE6";  // 优化被占用的内存
+constexpr char kOption4[] = "\xD3\xC5\xBB\xAF\xC7\xE5\xB3\xFD\xBB\xBA\xB4\xE6";  // 优化清除缓存
+constexpr char kOptimiseNow[] = "\xC1\xA2\xBC\xB4\xD3\xC5\xBB\xAF";              // 立即优化
+constexpr char kAboutUs[] = "\xB9\xD8\xD3\xDA\xCE\xD2\xC3\xC7";                  // 关于我们
+// BY：kvr用户\r\n\r\n\r\n网络资源，使用后果概不负责\r\n
+constexpr char kAboutText[] =
+    "BY\xA3\xBAkvr\xD3\xC3\xBB\xA7\r\n\r\n\r\n\xCD\xF8\xC2\xE7\xD7\xCA\xD4\xB4\xA3\xAC\xCA\xB9"
+    "\xD3\xC3\xBA\xF3\xB9\xFB\xB8\xC5\xB2\xBB\xB8\xBA\xD4\xF0\r\n";
+
+// The fatal-error report: its caption, and its text, which is the start
+// below, one of the two messages and a line break.
+constexpr char kErrorCaption[] = "\xB4\xED\xCE\xF3";  // 错误
+// 运行时出错!\r\n\r\n错误信息：
+constexpr char kReportStart[] =
+    "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";
+// 载入启动窗口失败
+constexpr char kStartWindowFailed[] =
+    "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC";
+// 载入窗口模板数据段出错!
+constexpr char kDefinitionUnreadable[] =
+    "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED!";
+// The exit code once the report is closed: ExitProcess(-1).
+constexpr uint32_t kExitFatal = 0xFFFFFFFF;
 
 // Control identifiers, handed out in creation order.
 constexpr int kPictureBox1 = 100;

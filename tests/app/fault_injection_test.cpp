@@ -2,13 +2,15 @@
 // in turn: the main window and its eight units at start-up (the fatal-error
 // report), then the notification box and the system menu (nothing happens,
 // and the program goes on).
+#include <iterator>
+
 #include "app_test.h"
 
 namespace app_test {
 namespace {
 
-constexpr int kStartUpWindows = 9;  // the main window and its eight units
-constexpr uint32_t kExitFatal = 0xFFFFFFFF;
+// The main window and its eight units.
+constexpr int kStartUpWindows = 1 + static_cast<int>(std::size(kControlPlaces));
 
 class FaultInjectionTest : public AppTest, public ::testing::WithParamInterface<int> {
  protected:

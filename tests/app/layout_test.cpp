@@ -21,21 +21,6 @@ struct ControlCase {
   const char* text;
 };
 
-// The controls' texts.
-constexpr char kOption1[] =
-    "\xD3\xC5\xBB\xAF\xD5\xFD\xD4\xDA\xD4\xCB\xD0\xD0\xC4\xDA\xB4\xE6";  // 优化正在运行内存
-constexpr char kOption2[] =
-    "\xD3\xC5\xBB\xAF\xCE\xDE\xD0\xE8\xB5\xC4\xC4\xDA\xB4\xE6";  // 优化无需的内存
-constexpr char kOption3[] =
-    "\xD3\xC5\xBB\xAF\xB1\xBB\xD5\xBC\xD3\xC3\xB5\xC4\xC4\xDA\xB4\xE6";  // 优化被占用的内存
-constexpr char kOption4[] = "\xD3\xC5\xBB\xAF\xC7\xE5\xB3\xFD\xBB\xBA\xB4\xE6";  // 优化清除缓存
-constexpr char kOptimiseNow[] = "\xC1\xA2\xBC\xB4\xD3\xC5\xBB\xAF";              // 立即优化
-constexpr char kAboutUs[] = "\xB9\xD8\xD3\xDA\xCE\xD2\xC3\xC7";                  // 关于我们
-// BY：kvr用户\r\n\r\n\r\n网络资源，使用后果概不负责\r\n
-constexpr char kAboutText[] =
-    "BY\xA3\xBAkvr\xD3\xC3\xBB\xA7\r\n\r\n\r\n\xCD\xF8\xC2\xE7\xD7\xCA\xD4\xB4\xA3\xAC\xCA\xB9"
-    "\xD3\xC3\xBA\xF3\xB9\xFB\xB8\xC5\xB2\xBB\xB8\xBA\xD4\xF0\r\n";
-
 const ControlCase kControls[] = {
     {kPictureBox1, false, kChild, ""},
     {kCheckBox1, true, kCheckBoxStyle, kOption1},

@@ -23,8 +23,6 @@ void CountCleanUpRuns(shell::AppState& state) {
   }
 }
 
-constexpr uint32_t kExitFatal = 0xFFFFFFFF;
-
 // ---- Where the window appears ----
 
 struct ScreenCase {
@@ -278,17 +276,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, OleTest,
                          EndingName);
 
 // ---- The fatal-error report ----
-
-// 运行时出错!\r\n\r\n错误信息：
-constexpr char kReportStart[] =
-    "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";
-// 载入启动窗口失败
-constexpr char kStartWindowFailed[] =
-    "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC";
-// 载入窗口模板数据段出错!
-constexpr char kDefinitionUnreadable[] =
-    "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED!";
-constexpr char kErrorCaption[] = "\xB4\xED\xCE\xF3";  // 错误
 
 struct FatalCase {
   const char* name;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -83,9 +84,6 @@ const std::vector<NamedChord>& Chords() {
 }
 constexpr int kRareChords = 2;  // the last two
 
-const int kTargetControls[] = {kPictureBox1, kCheckBox1, kCheckBox2, kCheckBox3,
-                               kCheckBox4,   kButton1,   kGroupBox1, kLabel1};
-
 // Events from a seed. The numbers come straight from the engine, whose
 // sequence the standard fixes, so a seed means the same run everywhere.
 class EventSource {
@@ -112,7 +110,7 @@ class EventSource {
     const unsigned where = Below(100);
     if (where < 60) {
       e.target = Target::kControl;
-      e.id = kTargetControls[Below(8)];
+      e.id = kControlPlaces[Below(std::size(kControlPlaces))].id;
     } else if (where < 72) {
       e.target = Target::kBoxOk;
     } else if (where < 74) {
