@@ -120,7 +120,7 @@ def layer_commands(step):
 
 def platform_step(session, step):
     if step == FOCUS_DESKTOP:
-        session.xdotool("search", "--maxdepth", "0", "", "windowfocus")  # the root window
+        session.xdotool("search", "--maxdepth", "0", "--name", "", "windowfocus")  # the root window
     elif isinstance(step, tuple):
         session.click(*step)
     else:
