@@ -75,7 +75,7 @@ void MarkUnpainted(Window* w, Region area) {
 }
 
 // The whole window, frame and descendants, to be painted again.
-void InvalidateAll(Window* w) {
+void InvalidateWhole(Window* w) {
   if (!EqualRect(&w->rect, &w->client)) w->frameDirty = true;
   InvalidateClient(w, nullptr, true, true);
 }
@@ -128,9 +128,9 @@ void InvalidateClient(Window* w, const Region* region, bool erase, bool children
   }
 }
 
-void InvalidateWhole(Window* w) {
+void InvalidateExposed(Window* w) {
   if (IsReallyVisible(w)) MarkUnpainted(w, Region(WindowRectInRoot(w)));
-  InvalidateAll(w);
+  InvalidateWhole(w);
 }
 
 void InvalidateUncovered(Window* parent, const RECT& area) {
@@ -215,7 +215,7 @@ using lw::Window;
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   if (!hwnd) {
-    for (Window* top : lw::TopLevelWindows()) lw::InvalidateAll(top);
+    for (Window* top : lw::TopLevelWindows()) lw::InvalidateWhole(top);
     return TRUE;
   }
   Window* w = FromHandle(hwnd);
@@ -254,7 +254,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     }
     if (flags & RDW_FRAME) w->frameDirty = !EqualRect(&w->rect, &w->client);
     if ((flags & RDW_FRAME) && (flags & RDW_ALLCHILDREN)) {
-      lw::InvalidateAll(w);
+      lw::InvalidateWhole(w);
     } else {
       lw::InvalidateClient(w, &r, (flags & RDW_ERASE) != 0, children);
     }

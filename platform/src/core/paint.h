@@ -13,8 +13,9 @@ const Surface* WindowSurface(HWND top);
 // window's update region; with `children` the visible children under it get
 // their share too, frames included.
 void InvalidateClient(Window* w, const Region* region, bool erase, bool children);
-// The whole window, frame and descendants: used when it appears or moves.
-void InvalidateWhole(Window* w);
+// The whole window, frame and descendants, appeared on the screen (shown,
+// moved or sized): marked as unpainted (see below), then all to be painted.
+void InvalidateExposed(Window* w);
 // Area of a parent uncovered by a child that was hidden or moved away, in
 // the parent's client coordinates.
 void InvalidateUncovered(Window* parent, const RECT& area);

@@ -30,7 +30,7 @@ void Show(Window* w) {
     EnsureSurface(w);
     CurrentBackend()->WindowShown(w->handle);
   }
-  InvalidateWhole(w);
+  InvalidateExposed(w);
 }
 
 void Hide(Window* w) {
@@ -62,12 +62,12 @@ bool Reposition(Window* w, int x, int y, int cx, int cy, UINT flags) {
   if (IsTopLevel(w)) {
     if (resized) {
       EnsureSurface(w);
-      InvalidateWhole(w);
+      InvalidateExposed(w);
     }
     CurrentBackend()->WindowMoved(w->handle);
   } else if (w->Visible()) {
     InvalidateUncovered(w->parent, old);
-    InvalidateWhole(w);
+    InvalidateExposed(w);
   }
   return true;
 }
