@@ -46,27 +46,29 @@ bool IsAutoCheckBox(HWND button) {
 
 void Repaint(HWND button) { InvalidateRect(button, nullptr, TRUE); }
 
-// A change of focus is painted at once, whole, without waiting for WM_PAINT
-// (and without taking a pending one away), so that the state changes that
-// follow in the same press draw over it.
-void PaintNow(HWND button, const ButtonState& state) {
-  if (!IsWindowVisible(button)) return;
+// Draws with `paint` on the button's own DC at once, without waiting for
+// WM_PAINT (and without taking a pending one away).
+void PaintAtOnce(HWND button, const ButtonState& state,
+                 void (*paint)(HWND, HDC, const ButtonState&)) {
   if (HDC dc = GetDC(button)) {
-    PaintButton(button, dc, state);
+    paint(button, dc, state);
     ReleaseDC(button, dc);
   }
 }
 
+// A change of focus is painted at once, whole, so that the state changes
+// that follow in the same press draw over it.
+void PaintFocusChange(HWND button, const ButtonState& state) {
+  if (IsWindowVisible(button)) PaintAtOnce(button, state, PaintButton);
+}
+
 // Push buttons repaint whole on a change of state; check boxes repaint their
-// mark box only (see PaintCheckState).
+// mark box only, at once (see PaintCheckState).
 void RepaintState(HWND button, const ButtonState& state) {
-  if (KindOf(StyleOf(button)) != ButtonKind::Check || !IsWindowVisible(button)) {
+  if (KindOf(StyleOf(button)) == ButtonKind::Check && IsWindowVisible(button)) {
+    PaintAtOnce(button, state, PaintCheckState);
+  } else {
     Repaint(button);
-    return;
-  }
-  if (HDC dc = GetDC(button)) {
-    PaintCheckState(button, dc, state);
-    ReleaseDC(button, dc);
   }
 }
 
@@ -162,7 +164,7 @@ void OnKeyUp(HWND button, WPARAM key) {
 
 void OnSetFocus(HWND button, ButtonState& state) {
   state.focused = true;
-  PaintNow(button, state);
+  PaintFocusChange(button, state);
   if (StyleOf(button) & BS_NOTIFY) Notify(button, BN_SETFOCUS);
 }
 
@@ -170,7 +172,7 @@ void OnKillFocus(HWND button, ButtonState& state) {
   state.focused = false;
   if (StopTracking(button, state) && GetCapture() == button) ReleaseCapture();
   if (!IsWindow(button)) return;
-  PaintNow(button, state);
+  PaintFocusChange(button, state);
   if (StyleOf(button) & BS_NOTIFY) Notify(button, BN_KILLFOCUS);
 }
 
