@@ -33,15 +33,18 @@ KernelState& K() {
 
 thread_local DWORD lastError = 0;
 
-bool OnDriveC(const std::string& path) {
+// The drive a Linux path lies on: C inside drive C's folder, Z elsewhere.
+char DriveOf(const std::string& path) {
   const std::string& c = K().driveC;
-  return !c.empty() && path.compare(0, c.size(), c) == 0 &&
-         (path.size() == c.size() || path[c.size()] == '/');
+  const bool onC = !c.empty() && path.compare(0, c.size(), c) == 0 &&
+                   (path.size() == c.size() || path[c.size()] == '/');
+  return onC ? 'C' : 'Z';
 }
 
 std::string LinuxPathToWindows(const std::string& path) {
-  const bool onC = OnDriveC(path);
-  std::string out = onC ? "C:" + Utf8ToGbk(path.substr(K().driveC.size())) : "Z:" + Utf8ToGbk(path);
+  const char drive = DriveOf(path);
+  const std::string rest = drive == 'C' ? path.substr(K().driveC.size()) : path;
+  std::string out = std::string{drive, ':'} + Utf8ToGbk(rest);
   if (out.size() == 2) out += '/';  // a drive's root
   for (char& c : out)
     if (c == '/') c = '\\';
@@ -66,7 +69,7 @@ std::optional<std::string> WindowsPathToLinux(const std::string& path) {
     if (drive != 'Z' && (drive != 'C' || K().driveC.empty())) return std::nullopt;
     p = p.substr(2);
     const bool relative = p.empty() || p[0] != '\\';
-    if (relative && LinuxPathToWindows(CurrentLinuxDirectory())[0] == drive) {
+    if (relative && DriveOf(CurrentLinuxDirectory()) == drive) {
       if (p.empty()) p = ".";
     } else {
       root = drive == 'C' ? K().driveC : "";
