@@ -11,6 +11,7 @@
 #include <future>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "core/app_thread.h"
 #include "core/state.h"
@@ -64,17 +65,19 @@ HWND WindowOf(const std::string& handle) {
   return IsWindow(window) ? window : nullptr;
 }
 
-std::string Joined(std::initializer_list<std::string> parts, char separator) {
+std::string Joined(const std::vector<std::string>& parts, char separator) {
   std::string out;
-  for (const std::string& part : parts)
-    out += (out.empty() ? "" : std::string(1, separator)) + part;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += separator;
+    out += parts[i];
+  }
   return out;
 }
 
 std::string Numbers(std::initializer_list<long> numbers) {
-  std::string out;
-  for (long n : numbers) out += (out.empty() ? "" : ",") + std::to_string(n);
-  return out;
+  std::vector<std::string> parts;
+  for (long n : numbers) parts.push_back(std::to_string(n));
+  return Joined(parts, ',');
 }
 
 std::string Record(const Window* w) {
