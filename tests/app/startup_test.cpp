@@ -205,7 +205,7 @@ TEST_F(StartupTest, QuitPostedWhileTheSystemMenuIsOpenIsLost) {
   session().PostQuitFromOutside(42);
 
   EXPECT_FALSE(session().Ended());
-  EXPECT_NE(FindWindowA("#32768", nullptr), nullptr);
+  EXPECT_NE(SystemMenu(), nullptr);
   session().Key(VK_ESCAPE);  // out of the menu
   EXPECT_FALSE(session().Ended());
   session().Key(VK_ESCAPE);  // closes the window
