@@ -165,11 +165,10 @@ class Picture:
         self.width, self.height, self.pixels = width, height, pixels
 
     @staticmethod
-    def read(source, env=None):
-        """From a PNG file, or from the X screen when `source` is None."""
-        command = (["import", "-window", "root", "-depth", "8", "ppm:-"] if source is None
-                   else ["convert", str(source), "-depth", "8", "ppm:-"])
-        data = subprocess.run(command, env=env, check=True, stdout=subprocess.PIPE).stdout
+    def read(path):
+        """From a picture file."""
+        data = subprocess.run(["convert", str(path), "-depth", "8", "ppm:-"], check=True,
+                              stdout=subprocess.PIPE).stdout
         magic, size, depth, pixels = data.split(b"\n", 3)
         width, height = map(int, size.split())
         return Picture(width, height, pixels)
@@ -288,12 +287,12 @@ def layer_pictures(native, shots):
     return pictures
 
 
-def settled_screen(env):
+def settled_screen(screen):
     """The screen once two captures in a row agree: the program has painted what it will."""
-    last = Picture.read(None, env)
+    last = Picture(*screen.pixels())
     for _ in range(SETTLE_TRIES):
         time.sleep(SETTLE_INTERVAL)
-        now = Picture.read(None, env)
+        now = Picture(*screen.pixels())
         if now.pixels == last.pixels:
             return now
         last = now
@@ -318,7 +317,7 @@ def platform_pictures(session, paths):
                     session.wait_for(name, reached)
                 else:
                     time.sleep(1)  # nothing to ask the state reader: give the platform time
-                pictures[name] = settled_screen(session.env)
+                pictures[name] = settled_screen(session.screen)
         except Failure as failure:
             print(f"the platform's chain stopped: {failure}", flush=True)
         finally:
