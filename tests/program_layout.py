@@ -11,6 +11,7 @@ OUTER_SIZE = (506, 479)
 # Control identifiers, handed out in creation order.
 BANNER = 100  # 图片框1
 CHECK_BOXES = (110, 120, 130, 140)  # 选择框1-4
+CHECK_BOX_1, CHECK_BOX_2, CHECK_BOX_3, CHECK_BOX_4 = CHECK_BOXES
 BUTTON = 150  # 按钮1
 ABOUT_BOX = 160  # 分组框1
 ABOUT_TEXT = 170  # 标签1, inside 分组框1
@@ -21,20 +22,20 @@ TAB_RING = CHECK_BOXES + (BUTTON,)
 # shows only its first 500.
 CONTROL_RECTS = {
     BANNER: (0, 0, 600, 200),
-    110: (24, 224, 152, 24),
-    120: (24, 256, 152, 24),
-    130: (24, 288, 152, 24),
-    140: (24, 320, 152, 24),
+    CHECK_BOX_1: (24, 224, 152, 24),
+    CHECK_BOX_2: (24, 256, 152, 24),
+    CHECK_BOX_3: (24, 288, 152, 24),
+    CHECK_BOX_4: (24, 320, 152, 24),
     BUTTON: (16, 368, 160, 48),
     ABOUT_BOX: (216, 224, 256, 192),
     ABOUT_TEXT: (232, 256, 224, 144),
 }
 
 TEXTS = {
-    110: "优化正在运行内存",
-    120: "优化无需的内存",
-    130: "优化被占用的内存",
-    140: "优化清除缓存",
+    CHECK_BOX_1: "优化正在运行内存",
+    CHECK_BOX_2: "优化无需的内存",
+    CHECK_BOX_3: "优化被占用的内存",
+    CHECK_BOX_4: "优化清除缓存",
     BUTTON: "立即优化",
     ABOUT_BOX: "关于我们",
     ABOUT_TEXT: "BY：kvr用户\r\n\r\n\r\n网络资源，使用后果概不负责\r\n",

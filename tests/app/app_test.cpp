@@ -115,6 +115,8 @@ std::vector<HWND> AppTest::OpenBoxes() const {
   return boxes;
 }
 
+HWND AppTest::SystemMenu() { return FindWindowA(kMenuClass, nullptr); }
+
 std::string AppTest::WindowText(HWND window) {
   std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
   text.resize(static_cast<size_t>(GetWindowTextA(window, &text[0], static_cast<int>(text.size()))));

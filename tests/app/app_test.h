@@ -22,6 +22,7 @@ constexpr char kTitle[] =
 constexpr char kSuccessText[] = "\xD3\xC5\xBB\xAF\xB3\xC9\xB9\xA6\xA3\xA1";  // 优化成功！
 constexpr char kInformationCaption[] = "\xD0\xC5\xCF\xA2\xA3\xBA";           // 信息：
 constexpr char kBoxClass[] = "#32770";
+constexpr char kMenuClass[] = "#32768";  // the system menu, while it is open
 
 // The controls' texts.
 constexpr char kOption1[] =
@@ -117,6 +118,8 @@ class AppTest : public ::testing::Test {
 
   // The visible message boxes on the screen.
   std::vector<HWND> OpenBoxes() const;
+  // The open system menu, or null.
+  static HWND SystemMenu();
   static std::string BoxText(HWND box);
   // The identifiers of a box's buttons, left to right.
   static std::vector<int> BoxButtons(HWND box);

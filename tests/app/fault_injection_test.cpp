@@ -14,8 +14,6 @@ constexpr int kStartUpWindows = 1 + static_cast<int>(std::size(kControlPlaces));
 
 class FaultInjectionTest : public AppTest, public ::testing::WithParamInterface<int> {
  protected:
-  static HWND SystemMenu() { return FindWindowA("#32768", nullptr); }
-
   // Opens the box with 按钮1 and closes it with Enter. Returns false when the
   // box was refused: then the click ended as if OK had closed the box.
   bool BoxCycle() {

@@ -75,10 +75,7 @@ struct MenuKeyCase {
 
 void PrintTo(const MenuKeyCase& c, std::ostream* os) { *os << c.name; }
 
-class SystemMenuKeyTest : public AppTest, public ::testing::WithParamInterface<MenuKeyCase> {
- protected:
-  static HWND OpenMenu() { return FindWindowA("#32768", nullptr); }
-};
+class SystemMenuKeyTest : public AppTest, public ::testing::WithParamInterface<MenuKeyCase> {};
 
 // As the platform does: the access letters come from the character
 // message, in either case; a control character (Ctrl with a letter) matches
@@ -89,16 +86,16 @@ class SystemMenuKeyTest : public AppTest, public ::testing::WithParamInterface<M
 TEST_P(SystemMenuKeyTest, KeyHasThePlatformsEffect) {
   Start();
   session().KeyChord({VK_MENU, VK_SPACE});
-  ASSERT_NE(OpenMenu(), nullptr);
+  ASSERT_NE(SystemMenu(), nullptr);
   session().KeyChord(GetParam().chord);
 
   const MenuOutcome outcome = GetParam().outcome;
   EXPECT_EQ(session().Ended(), outcome == MenuOutcome::kEndsProgram);
   if (session().Ended()) return;
-  EXPECT_EQ(OpenMenu() != nullptr, outcome == MenuOutcome::kStaysOpen);
+  EXPECT_EQ(SystemMenu() != nullptr, outcome == MenuOutcome::kStaysOpen);
   EXPECT_EQ(GetCapture() == MainWindow(), outcome == MenuOutcome::kMoves);
   session().Key(VK_ESCAPE);  // out of the menu or the move
-  EXPECT_EQ(OpenMenu(), nullptr);
+  EXPECT_EQ(SystemMenu(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

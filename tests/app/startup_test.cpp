@@ -65,20 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, CentringTest,
 
 class StartupTest : public AppTest {};
 
-// Folders made for a test under a fresh one in /tmp, and the folder that is
-// current once the program has started; the test's own current folder and
-// the folders are put back as they were.
+// Folders made for a test under a fresh one in /tmp and removed after it, and
+// the folder that is current once the program has started. AppTest puts the
+// test's own current folder back.
 class ProgramFolderTest : public AppTest {
  protected:
   void SetUp() override {
-    char cwd[4096];
-    started_in_ = getcwd(cwd, sizeof cwd) ? cwd : "/";
     char base[] = "/tmp/lanxiu-folder-XXXXXX";
     ASSERT_NE(mkdtemp(base), nullptr);
     made_.push_back(base);
   }
   void TearDown() override {
-    chdir(started_in_.c_str());
     for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) rmdir(folder->c_str());
   }
   std::string Base() const { return made_.front(); }
@@ -96,7 +93,6 @@ class ProgramFolderTest : public AppTest {
   }
 
  private:
-  std::string started_in_;
   std::vector<std::string> made_;
 };
 
@@ -205,7 +201,7 @@ TEST_F(StartupTest, QuitPostedWhileTheSystemMenuIsOpenIsLost) {
   session().PostQuitFromOutside(42);
 
   EXPECT_FALSE(session().Ended());
-  EXPECT_NE(FindWindowA("#32768", nullptr), nullptr);
+  EXPECT_NE(SystemMenu(), nullptr);
   session().Key(VK_ESCAPE);  // out of the menu
   EXPECT_FALSE(session().Ended());
   session().Key(VK_ESCAPE);  // closes the window

@@ -1,7 +1,6 @@
 // The main window's own events, which the system binds to nothing: a test
 // binds recording routines to them to see when they are raised.
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "app_test.h"

@@ -83,8 +83,11 @@ class Screen:
         """The whole screen now: (width, height, RGB bytes)."""
         ppm = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8",
                               "ppm:-"], check=True, capture_output=True).stdout
-        fields = ppm.split(maxsplit=4)
-        return int(fields[1]), int(fields[2]), fields[4]
+        # The header is three lines; splitting on any whitespace would also eat the first pixels
+        # when their bytes happen to be spaces or line feeds.
+        _, size, _, pixels = ppm.split(b"\n", 3)
+        width, height = map(int, size.split())
+        return width, height, pixels
 
     def save(self, path):
         """The whole screen now as a picture file."""

@@ -10,8 +10,9 @@ import time
 
 from harness import Failure
 from program_layout import (ABOUT_BOX, ABOUT_TEXT, BANNER, BOX_CAPTION, BOX_TEXT, BUTTON,
-                            CHECK_BOXES, CONTROL_RECTS, ERROR_CAPTION, ERROR_TEXT, FATAL_EXIT_CODE,
-                            IDOK, OUTER_SIZE, TAB_RING, TEXTS, TITLE)
+                            CHECK_BOX_1, CHECK_BOX_2, CHECK_BOX_3, CHECK_BOXES, CONTROL_RECTS,
+                            ERROR_CAPTION, ERROR_TEXT, FATAL_EXIT_CODE, IDOK, OUTER_SIZE, TAB_RING,
+                            TEXTS, TITLE)
 
 TRAIL_5C_FOLDER = b"\xDF\x5C\xD0\xD0".decode("gbk")  # 運行: 運 is DF 5C
 # Where the suite puts the program on drive C: "" is the drive's root.
@@ -179,7 +180,7 @@ def every_text_reads_as_written(session, paths):
 @scenario("zh-1024")
 def starts_with_focus_on_first_check_box_and_no_marks(session, paths):
     with session.running(paths.plain):
-        state = session.wait_for("focus on 选择框1", focus_on(110))
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
         expect("check marks", state.numbers("checks"), (0, 0, 0, 0))
         expect("active window", state.get("active"), "main")
         expect("current folder", state.get("cwd"), r"C:\lanxiu")
@@ -188,7 +189,7 @@ def starts_with_focus_on_first_check_box_and_no_marks(session, paths):
 @scenario("zh-1024")
 def tab_and_shift_tab_walk_the_ring(session, paths):
     with session.running(paths.plain):
-        session.wait_for("focus on 选择框1", focus_on(110))
+        session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
         for step in TAB_RING[1:] + TAB_RING[:1]:
             tab(session, step)
         for step in reversed(TAB_RING):
@@ -199,7 +200,7 @@ def tab_and_shift_tab_walk_the_ring(session, paths):
 @scenario("zh-1024")
 def space_and_clicks_toggle_only_that_check_box(session, paths):
     with session.running(paths.plain):
-        session.wait_for("focus on 选择框1", focus_on(110))
+        session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
         session.keys("space")
         session.wait_for("Space checking 选择框1", checks_are((1, 0, 0, 0)))
         session.keys("space")
@@ -216,12 +217,12 @@ def space_and_clicks_toggle_only_that_check_box(session, paths):
 @scenario("zh-1024")
 def clicks_on_banner_and_about_box_do_nothing(session, paths):
     with session.running(paths.plain):
-        state = session.wait_for("focus on 选择框1", focus_on(110))
-        session.click(*control_centre(state, 120))
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        session.click(*control_centre(state, CHECK_BOX_2))
         session.wait_for("a click checking 选择框2", checks_are((0, 1, 0, 0)))
         for control in (BANNER, ABOUT_BOX, ABOUT_TEXT):
             session.click(*control_centre(state, control))
-        state = tab(session, 130)  # the clicks have been handled by now
+        state = tab(session, CHECK_BOX_3)  # the clicks have been handled by now
         expect("check marks", state.numbers("checks"), (0, 1, 0, 0))
         expect("box", state.get("box"), "none")
 
@@ -229,13 +230,13 @@ def clicks_on_banner_and_about_box_do_nothing(session, paths):
 @scenario("zh-1024")
 def enter_clicks_nothing(session, paths):
     with session.running(paths.plain):
-        session.wait_for("focus on 选择框1", focus_on(110))
+        session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
         tab_to(session, BUTTON)
         session.keys("Return")
-        state = tab(session, 110)  # Enter has been handled by now
+        state = tab(session, CHECK_BOX_1)  # Enter has been handled by now
         expect("box after Enter on 按钮1", state.get("box"), "none")
         session.keys("Return")
-        state = tab(session, 120)  # Enter has been handled by now
+        state = tab(session, CHECK_BOX_2)  # Enter has been handled by now
         expect("check marks after Enter on 选择框1", state.numbers("checks"), (0, 0, 0, 0))
         expect("box after Enter on 选择框1", state.get("box"), "none")
 
@@ -243,26 +244,26 @@ def enter_clicks_nothing(session, paths):
 @scenario("zh-1024")
 def press_on_button_released_elsewhere_is_no_click(session, paths):
     with session.running(paths.plain):
-        state = session.wait_for("focus on 选择框1", focus_on(110))
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
         x, y = control_centre(state, BUTTON)
         session.press(x, y)
         session.wait_for("the press focusing 按钮1", focus_on(BUTTON))
         session.release(x + 150, y)
-        state = tab(session, 110)  # the release has been handled by now
+        state = tab(session, CHECK_BOX_1)  # the release has been handled by now
         expect("box after a release outside 按钮1", state.get("box"), "none")
 
 
 @scenario("zh-1024", "en-1024")
 def click_on_button_shows_task_modal_box(session, paths):
     with session.running(paths.plain):
-        state = session.wait_for("focus on 选择框1", focus_on(110))
-        session.click(*control_centre(state, 120))
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        session.click(*control_centre(state, CHECK_BOX_2))
         session.wait_for("a click checking 选择框2", checks_are((0, 1, 0, 0)))
         session.click(*control_centre(state, BUTTON))
         box = expect_notification(session)
         expect("red pixels beside the box text (no icon)", box_icon_red_pixels(session, box), 0)
         # The main window is disabled: a click on a check box there changes nothing.
-        session.click(*control_centre(state, 130))
+        session.click(*control_centre(state, CHECK_BOX_3))
         session.click(*box.numbers("box_button"))
         state = reactivate(session)
         session.wait_for("focus back on 按钮1", focus_on(BUTTON))
@@ -272,7 +273,7 @@ def click_on_button_shows_task_modal_box(session, paths):
 @scenario("zh-1024")
 def space_on_button_shows_task_modal_box(session, paths):
     with session.running(paths.plain):
-        session.wait_for("focus on 选择框1", focus_on(110))
+        session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
         tab_to(session, BUTTON)
         session.keys("space")
         expect_notification(session)
@@ -301,14 +302,14 @@ def close_button_point(session, state):
 
 def ends_with_exit_code_0(session, paths, close):
     with session.running(paths.plain) as program:
-        close(session.wait_for("focus on 选择框1", focus_on(110)))
+        close(session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1)))
         expect("exit code", program.exit_code(), 0)
 
 
 @scenario("zh-1024")
 def escape_ends_with_exit_code_0(session, paths):
     def close(state):
-        tab_to(session, 130)  # Escape closes whichever unit has the focus
+        tab_to(session, CHECK_BOX_3)  # Escape closes whichever unit has the focus
         session.keys("Escape")
     ends_with_exit_code_0(session, paths, close)
 
@@ -316,9 +317,9 @@ def escape_ends_with_exit_code_0(session, paths):
 @scenario("zh-1024")
 def escape_with_shift_or_ctrl_keeps_the_window(session, paths):
     with session.running(paths.plain) as program:
-        session.wait_for("focus on 选择框1", focus_on(110))
+        session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
         session.keys("shift+Escape", "ctrl+Escape")
-        tab(session, 120)  # the Escapes have been handled by now
+        tab(session, CHECK_BOX_2)  # the Escapes have been handled by now
         expect("process running", program.running(), True)
 
 
@@ -401,14 +402,14 @@ def two_copies_run_side_by_side(session, paths):
 def quit_posted_while_the_system_menu_is_open_is_lost(session, paths):
     """The system menu's own loop drops a WM_QUIT from outside; the program goes on."""
     with session.running(paths.plain) as program:
-        state = session.wait_for("focus on 选择框1", focus_on(110))
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
         session.keys("alt+space")
         session.wait_for("the system menu opening", lambda s: s.get("menu") == "1")
         posted = session.ask(f"quit {state['handle']} 42")[0].get("posted")
         expect("WM_QUIT posted", posted, "1")
         session.click(*control_centre(state, BANNER))  # leaves the menu; the banner does nothing
         session.wait_for("the system menu closing", lambda s: s.get("menu") == "0")
-        tab(session, 120)  # the program still takes keys
+        tab(session, CHECK_BOX_2)  # the program still takes keys
         expect("process running", program.running(), True)
         session.keys("Escape")
         expect("exit code", program.exit_code(), 0)

@@ -14,8 +14,11 @@ import time
 import unittest
 
 PROGRAM = None
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TESTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, TESTS)
+sys.path.insert(0, os.path.join(TESTS, "conformance"))
 import program_layout as layout  # noqa: E402  (the tests' shared table of the program)
+from harness import Screen as Xvfb  # noqa: E402  (the conformance suite's X screen)
 
 SCREEN = (1280, 1024)
 # The classic fixed frame is 3 pixels wide and the caption 19 high, so the
@@ -36,30 +39,11 @@ def wait_for(what, condition, timeout=WAIT):
         time.sleep(0.05)
 
 
-class Xvfb:
-    def __init__(self):
-        read, write = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
-             "%dx%dx24" % SCREEN], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            self.display = ":" + f.readline().strip()
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait()
-
-
-class Screen:
+class Shot:
     """A screenshot: pixels as (r, g, b) by screen coordinates."""
 
-    def __init__(self, display):
-        ppm = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
-                             check=True, capture_output=True).stdout
-        fields = ppm.split(maxsplit=4)
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.data = fields[4]
+    def __init__(self, xvfb):
+        self.width, self.height, self.data = xvfb.pixels()
 
     def pixel(self, x, y):
         i = 3 * (y * self.width + x)
@@ -69,14 +53,14 @@ class Screen:
 class DesktopTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.xvfb = Xvfb()
+        cls.xvfb = Xvfb(*SCREEN)
         cls.env = dict(os.environ, DISPLAY=cls.xvfb.display)
         cls.env.pop("WAYLAND_DISPLAY", None)
         cls.env.pop("LW_SCRIPT", None)
 
     @classmethod
     def tearDownClass(cls):
-        cls.xvfb.close()
+        cls.xvfb.stop()
 
     def setUp(self):
         self.helpers = []
@@ -111,7 +95,7 @@ class DesktopTest(unittest.TestCase):
     def screen(self):
         # Let the program present what the last input changed.
         time.sleep(0.3)
-        return Screen(self.xvfb.display)
+        return Shot(self.xvfb)
 
     def client_to_screen(self, x, y):
         return (self.origin[0] + CLIENT[0] + x, self.origin[1] + CLIENT[1] + y)

@@ -28,10 +28,12 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
+sys.path.insert(0, str(ROOT / "tests"))
 sys.path.insert(0, str(ROOT / "tests" / "conformance"))
 
 from harness import (POLL_TRIES, Failure, Prefix, Product, Screen, Session,  # noqa: E402
                      pe_machine, wine_loader)
+from program_layout import BUTTON, CHECK_BOX_1, OUTER_SIZE  # noqa: E402
 from run import build_state_reader  # noqa: E402  the conformance runner's
 
 WORK = ROOT / "build" / "fidelity"
@@ -58,21 +60,24 @@ SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")  # Debian's fonts-wine
 # The X root shows black where the layer's headless screen shows its desktop colour.
 DESKTOP = (bytes([0, 0, 0]), bytes([0, 128, 128]))
 
-# A point on the centred main window's caption, clear of its icon and close button.
-CAPTION = ((SCREEN[0] - 506) // 2 + 120, (SCREEN[1] - 479) // 2 + 11)
+# The main window, centred on the screen (left, top, width, height), and a point on its caption,
+# clear of its icon and close button.
+MAIN_WINDOW = ((SCREEN[0] - OUTER_SIZE[0]) // 2, (SCREEN[1] - OUTER_SIZE[1]) // 2, *OUTER_SIZE)
+CAPTION = (MAIN_WINDOW[0] + 120, MAIN_WINDOW[1] + 11)
 
 # A chain of states: a name, what a person does to reach it from the one before (keys by the
 # layer's script names, a click at a screen point, or FOCUS_DESKTOP), and what the state reader
 # then says on the platform's side.
 STATES = [
-    ("start", [], lambda s: s.get("focus") == "110"),
+    ("start", [], lambda s: s.get("focus") == str(CHECK_BOX_1)),
     ("check-box-checked", ["SPACE"], lambda s: s.numbers("checks") == (1, 0, 0, 0)),
-    ("focus-on-button", ["TAB", "TAB", "TAB", "TAB"], lambda s: s.get("focus") == "150"),
+    ("focus-on-button", ["TAB", "TAB", "TAB", "TAB"], lambda s: s.get("focus") == str(BUTTON)),
     ("box-open", ["SPACE"], lambda s: s.get("box") == "open"),
     # Wine without a window manager leaves no window active when the box closes, where the
     # platform activates the main window again: a person clicks its caption, on both sides.
     ("box-closed", ["RETURN", CAPTION],
-     lambda s: s.get("box") == "none" and s.get("active") == "main" and s.get("focus") == "150"),
+     lambda s: s.get("box") == "none" and s.get("active") == "main"
+     and s.get("focus") == str(BUTTON)),
     ("system-menu-open", ["ALT+SPACE"], None),
 ]
 
@@ -160,11 +165,10 @@ class Picture:
         self.width, self.height, self.pixels = width, height, pixels
 
     @staticmethod
-    def read(source, env=None):
-        """From a PNG file, or from the X screen when `source` is None."""
-        command = (["import", "-window", "root", "-depth", "8", "ppm:-"] if source is None
-                   else ["convert", str(source), "-depth", "8", "ppm:-"])
-        data = subprocess.run(command, env=env, check=True, stdout=subprocess.PIPE).stdout
+    def read(path):
+        """From a picture file."""
+        data = subprocess.run(["convert", str(path), "-depth", "8", "ppm:-"], check=True,
+                              stdout=subprocess.PIPE).stdout
         magic, size, depth, pixels = data.split(b"\n", 3)
         width, height = map(int, size.split())
         return Picture(width, height, pixels)
@@ -283,12 +287,12 @@ def layer_pictures(native, shots):
     return pictures
 
 
-def settled_screen(env):
+def settled_screen(screen):
     """The screen once two captures in a row agree: the program has painted what it will."""
-    last = Picture.read(None, env)
+    last = Picture(*screen.pixels())
     for _ in range(SETTLE_TRIES):
         time.sleep(SETTLE_INTERVAL)
-        now = Picture.read(None, env)
+        now = Picture(*screen.pixels())
         if now.pixels == last.pixels:
             return now
         last = now
@@ -313,7 +317,7 @@ def platform_pictures(session, paths):
                     session.wait_for(name, reached)
                 else:
                     time.sleep(1)  # nothing to ask the state reader: give the platform time
-                pictures[name] = settled_screen(session.env)
+                pictures[name] = settled_screen(session.screen)
         except Failure as failure:
             print(f"the platform's chain stopped: {failure}", flush=True)
         finally:
@@ -390,9 +394,8 @@ def main():
             where = ", all in listed departures" if points else ""
             print(f"PASS {name} ({len(points)} pixels differ{where})", flush=True)
             passed += 1
-    main_window = ((SCREEN[0] - 506) // 2, (SCREEN[1] - 479) // 2, 506, 479)
     if (WORK / "box-open.layer.png").exists():
-        side_by_side("box-open", main_window, WORK / "side-by-side.png")
+        side_by_side("box-open", MAIN_WINDOW, WORK / "side-by-side.png")
     print(f"fidelity suite ran in {time.monotonic() - started:.0f} s")
     print(f"{passed} passed, {failed} failed")
     return 0 if failed == 0 and passed else 1

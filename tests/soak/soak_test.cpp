@@ -212,8 +212,6 @@ class SoakRun : public AppTest {
     HWND focus = nullptr;
   };
 
-  static HWND SystemMenu() { return FindWindowA("#32768", nullptr); }
-
   Before Look() const { return Before{!OpenBoxes().empty(), SystemMenu() != nullptr, GetFocus()}; }
 
   POINT PointOf(const Event& e) const {
