@@ -14,7 +14,7 @@ declare -A SETS=(
   [run]="libsdl2-dev"
   [test]="libgtest-dev libsdl2-dev python3 xvfb xauth xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev"
   [corpus]="imagemagick libjpeg-turbo-progs python3"
-  [bench]="time python3"
+  [bench]="time python3 libx11-dev"
   [windows]="g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64 dpkg-dev libjpeg-turbo-progs wine64 wine32:i386 fonts-wine locales python3 xvfb xauth xdotool"
 )
 
