@@ -2,15 +2,10 @@
 // tasks of an earlier test's program never reach the next one.
 #include "controls/bench.h"
 
-#include <gtest/gtest.h>
+#include "fresh_each_test.h"
 
 namespace {
 
-class FreshBench : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { TheBench() = Bench{}; }
-};
-
-const bool kRegistered =
-    (::testing::UnitTest::GetInstance()->listeners().Append(new FreshBench), true);
+const bool kRegistered = FreshEachTest<Bench, TheBench>::Register();
 
 }  // namespace

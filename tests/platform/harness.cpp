@@ -2,15 +2,10 @@
 // hooks of an earlier test's program never reach the next one.
 #include "platform/harness.h"
 
-#include <gtest/gtest.h>
+#include "fresh_each_test.h"
 
 namespace {
 
-class FreshJournal : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { TheJournal() = Journal{}; }
-};
-
-const bool kRegistered =
-    (::testing::UnitTest::GetInstance()->listeners().Append(new FreshJournal), true);
+const bool kRegistered = FreshEachTest<Journal, TheJournal>::Register();
 
 }  // namespace
