@@ -10,7 +10,9 @@ of tries.
 """
 
 import contextlib
+import ctypes
 import os
+import re
 import shutil
 import signal
 import socket
@@ -21,7 +23,8 @@ import tempfile
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tests"))
 import program_layout as layout  # noqa: E402  (the tests' shared table of the program)
 
 POLL_INTERVAL = 0.05
@@ -30,6 +33,31 @@ EXIT_WAIT_SECONDS = 20
 DIALOG_CLASS = "#32770"  # the class of the platform's message boxes
 MENU_CLASS = "#32768"  # and of its pop-up menus, the system menu among them
 CHECK_BOX_TYPES = {2, 3, 5, 6}  # BS_CHECKBOX, BS_AUTOCHECKBOX, BS_3STATE, BS_AUTO3STATE
+
+# The layer's system colours (platform/src/core/system.cpp), as the registry names them.
+CLASSIC_COLOURS = {
+    "Scrollbar": "192 192 192", "Background": "0 128 128", "ActiveTitle": "0 0 128",
+    "InactiveTitle": "128 128 128", "Menu": "192 192 192", "Window": "255 255 255",
+    "WindowFrame": "0 0 0", "MenuText": "0 0 0", "WindowText": "0 0 0",
+    "TitleText": "255 255 255", "ActiveBorder": "192 192 192", "InactiveBorder": "192 192 192",
+    "AppWorkSpace": "128 128 128", "Hilight": "0 0 128", "HilightText": "255 255 255",
+    "ButtonFace": "192 192 192", "ButtonShadow": "128 128 128", "GrayText": "128 128 128",
+    "ButtonText": "0 0 0", "InactiveTitleText": "192 192 192", "ButtonHilight": "255 255 255",
+    "ButtonDkShadow": "0 0 0", "ButtonLight": "223 223 223", "InfoText": "0 0 0",
+    "InfoWindow": "255 255 225", "ButtonAlternateFace": "180 180 180",
+    "HotTrackingColor": "0 0 255", "GradientActiveTitle": "16 132 208",
+    "GradientInactiveTitle": "192 192 192", "MenuHilight": "0 0 128", "MenuBar": "192 192 192",
+}
+SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")  # Debian's fonts-wine
+
+
+def face_family():
+    """The layer's face, named once in platform/CMakeLists.txt."""
+    source = (ROOT / "platform" / "CMakeLists.txt").read_text()
+    found = re.search(r'set\(LW_FACE_FAMILY "([^"]+)"\)', source)
+    if not found:
+        raise RuntimeError("LW_FACE_FAMILY not found in platform/CMakeLists.txt")
+    return found.group(1)
 
 
 class Failure(Exception):
@@ -78,16 +106,13 @@ class Screen:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.display = f":{number}"
+        self.grabber = None
 
     def pixels(self):
         """The whole screen now: (width, height, RGB bytes)."""
-        ppm = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8",
-                              "ppm:-"], check=True, capture_output=True).stdout
-        # The header is three lines; splitting on any whitespace would also eat the first pixels
-        # when their bytes happen to be spaces or line feeds.
-        _, size, _, pixels = ppm.split(b"\n", 3)
-        width, height = map(int, size.split())
-        return width, height, pixels
+        if self.grabber is None:
+            self.grabber = Grabber(self.display)
+        return self.width, self.height, self.grabber.grab(self.width, self.height)
 
     def save(self, path):
         """The whole screen now as a picture file."""
@@ -95,8 +120,62 @@ class Screen:
                        check=False, stderr=subprocess.DEVNULL)
 
     def stop(self):
+        if self.grabber is not None:
+            self.grabber.close()
         self.process.terminate()
         self.process.wait(timeout=10)
+
+
+class XImage(ctypes.Structure):
+    """The head of Xlib's XImage, as far as reading its pixels needs."""
+    _fields_ = [(name, ctypes.c_int) for name in ("width", "height", "xoffset", "format")] + \
+        [("data", ctypes.c_void_p)] + \
+        [(name, ctypes.c_int) for name in ("byte_order", "bitmap_unit", "bitmap_bit_order",
+                                           "bitmap_pad", "depth", "bytes_per_line",
+                                           "bits_per_pixel")]
+
+
+class Grabber:
+    """Reads the root window's pixels straight from the X server with XGetImage: a few
+    milliseconds a screen, where a screenshot tool that is started each time takes tens."""
+
+    ALL_PLANES, Z_PIXMAP = 0xFFFFFFFF, 2
+
+    def __init__(self, display):
+        x = self.x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = ctypes.c_void_p, [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XGetImage.restype = ctypes.POINTER(XImage)
+        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.connection = x.XOpenDisplay(display.encode())
+        if not self.connection:
+            raise RuntimeError(f"cannot open display {display}")
+        self.root = x.XDefaultRootWindow(self.connection)
+
+    def grab(self, width, height):
+        """RGB bytes of the screen's top-left width x height pixels (a 24-bit screen, whose
+        pixels the server hands over as 32-bit words, blue first)."""
+        image = self.x.XGetImage(self.connection, self.root, 0, 0, width, height,
+                                 self.ALL_PLANES, self.Z_PIXMAP)
+        try:
+            head = image.contents
+            if head.bits_per_pixel != 32 or head.byte_order != 0:
+                raise RuntimeError(f"a screen of {head.bits_per_pixel}-bit pixels")
+            words = ctypes.string_at(head.data, head.bytes_per_line * height)
+        finally:
+            self.x.XDestroyImage(image)
+        rows = b"".join(words[y * head.bytes_per_line:y * head.bytes_per_line + width * 4]
+                        for y in range(height)) if head.bytes_per_line != width * 4 else words
+        rgb = bytearray(width * height * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = rows[2::4], rows[1::4], rows[0::4]
+        return bytes(rgb)
+
+    def close(self):
+        self.x.XCloseDisplay(self.connection)
 
 
 def unescape(text):
@@ -165,10 +244,14 @@ def compose_state(answer, title=layout.TITLE):
             return str(window.id)
         return "other:" + (window.cls if window else handle)
 
-    menu_open = any(w.cls == MENU_CLASS and w.visible and w.process == main.process
-                    for w in top_levels)
-    state.update(main="found", handle=main.handle, title=main.text, rect=join(main.rect),
-                 menu=str(int(menu_open)),
+    menu = next((w for w in top_levels if w.cls == MENU_CLASS and w.visible
+                 and w.process == main.process), None)
+    if menu:
+        state["menu_rect"] = join(menu.rect)
+    if f"mode.{main.thread}" in answer:  # the platform's reader tells menu mode and move loops
+        state["mode"] = answer[f"mode.{main.thread}"]
+    state.update(main="found", handle=main.handle, process=main.process, title=main.text,
+                 rect=join(main.rect), menu=str(int(menu is not None)),
                  client=join(main.client), client_origin=join(main.client_origin),
                  enabled=str(int(main.enabled)), focus=describe(answer.get(f"focus.{main.thread}")),
                  active=describe(answer.get("active", "0")), cwd=answer.get(f"cwd.{main.process}"),
@@ -198,7 +281,8 @@ def describe_box(state, box, windows):
     texts = [w for w in parts if w.cls.lower() == "static" and w.text]
     buttons = [w for w in parts if w.cls.lower() == "button" and w.visible]
     state.update(box="open", box_title=box.text, box_text=texts[-1].text if texts else "",
-                 box_enabled=str(int(box.enabled)), box_buttons=join(w.id for w in buttons))
+                 box_enabled=str(int(box.enabled)), box_buttons=join(w.id for w in buttons),
+                 box_handle=box.handle, box_rect=join(box.rect))
     if buttons:
         left, top, right, bottom = buttons[0].rect
         state["box_button"] = join(((left + right) // 2, (top + bottom) // 2))
@@ -495,6 +579,21 @@ class Prefix:
 
     def drive_c(self):
         return self.path / "drive_c"
+
+    def look_like_the_layer(self, screen, locale):
+        """Gives the prefix the layer's colours and face, and the symbol font the layer draws
+        with, so that the two screens can be compared pixel for pixel."""
+        lines = ["REGEDIT4", "", r"[HKEY_CURRENT_USER\Control Panel\Colors]"]
+        lines += [f'"{name}"="{value}"' for name, value in CLASSIC_COLOURS.items()]
+        # The default GUI font resolves to SimSun on a Chinese system; the layer's face instead.
+        lines += ["", r"[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]",
+                  f'"SimSun"="{face_family()}"', ""]
+        reg = self.path / "like-the-layer.reg"
+        reg.write_text("\r\n".join(lines), encoding="utf-8")
+        subprocess.run([wine_loader(), "regedit", "/S", str(reg)],
+                       env=self.environment(screen, locale), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        shutil.copy2(SYMBOL_FONT, self.drive_c() / "windows" / "Fonts" / SYMBOL_FONT.name)
 
     def stop_wine(self, screen):
         """Ends the wine processes of this prefix and waits for its wineserver to go."""

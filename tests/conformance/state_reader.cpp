@@ -4,13 +4,18 @@
 // one question per line on standard input with `key=value` lines on standard output, closed by a
 // line `end`. It knows no program: which window is which is the runner's business. The layer's
 // inspection endpoint (platform/src/main/window_questions.h) answers the same questions on Linux.
-//   windows       acp=N, active=HANDLE, focus.THREAD=HANDLE and cwd.PROCESS=FOLDER for the threads
+//   windows       acp=N, active=HANDLE, focus.THREAD=HANDLE, mode.THREAD=FLAGS (GetGUIThreadInfo's
+//                 flags: menu mode, move or size loop) and cwd.PROCESS=FOLDER for the threads
 //                 and processes that own a visible top-level window, and one `window=` line per
 //                 visible top-level window and each of its descendants, topmost first:
 //                 HANDLE PARENT THREAD PROCESS ID STYLE VISIBLE ENABLED CHECK L,T,R,B X,Y W,H
 //                 CLASS TEXT, separated by tabs (rectangle, client origin and client size on the
 //                 screen; CHECK is BM_GETCHECK's answer for a button, -1 otherwise; TEXT escaped)
 //   hit HANDLE X Y   what the window says lies at screen point X,Y (WM_NCHITTEST)
+//   resources PROCESS  handles=N, the process's kernel handles as the system's handle list has
+//                      them, and windows=N, every window of the process, hidden ones and
+//                      message-only ones too (GetGuiResources and GetProcessHandleCount are
+//                      stubs under wine, which answer 0)
 //   quit HANDLE CODE posted=1 once a WM_QUIT with CODE is posted to the window's thread, as
 //                    another program may post it
 // Texts are written as UTF-8, read through the wide functions so they do not depend on the code
@@ -202,6 +207,7 @@ void AnswerWindows(Answer& answer) {
     info.cbSize = sizeof info;
     GetGUIThreadInfo(thread, &info);
     answer.Add("focus." + std::to_string(thread), Hex(info.hwndFocus));
+    answer.Add("mode." + std::to_string(thread), std::to_string(info.flags));
   }
   for (DWORD process : walk.processes)
     answer.Add("cwd." + std::to_string(process), CurrentDirectoryOf(process));
@@ -213,6 +219,66 @@ void AnswerHit(Answer& answer, HWND window, int x, int y) {
   SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, kAnswerWithinMs,
                       &hit);
   answer.Add("hit", std::to_string(static_cast<long>(hit)));
+}
+
+// The handles of one process in the system's list of every handle (SystemHandleInformation).
+struct HandleEntry {
+  ULONG process;
+  UCHAR type, flags;
+  USHORT value;
+  void* object;
+  ACCESS_MASK access;
+};
+using QuerySystem = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
+constexpr ULONG kSystemHandleInformation = 16;
+
+long HandlesOf(DWORD process) {
+  auto query = reinterpret_cast<QuerySystem>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+  std::vector<char> buffer(1 << 16);
+  ULONG needed = 0;
+  LONG status;
+  while (query &&
+         (status = query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()),
+                         &needed)) < 0 &&
+         buffer.size() < (1u << 26))
+    buffer.resize(buffer.size() * 2);
+  if (!query || status < 0) return -1;
+  const ULONG count = *reinterpret_cast<ULONG*>(buffer.data());
+  const auto* entries = reinterpret_cast<const HandleEntry*>(buffer.data() + sizeof(ULONG_PTR));
+  long mine = 0;
+  for (ULONG i = 0; i < count; ++i) mine += entries[i].process == process;
+  return mine;
+}
+
+struct WindowCount {
+  DWORD process;
+  long count;
+};
+
+BOOL CALLBACK CountDescendant(HWND, LPARAM param) {
+  ++reinterpret_cast<WindowCount*>(param)->count;
+  return TRUE;
+}
+
+// A top-level window of the process and all its descendants (EnumChildWindows walks them all).
+BOOL CALLBACK CountWindow(HWND window, LPARAM param) {
+  auto* c = reinterpret_cast<WindowCount*>(param);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != c->process) return TRUE;
+  ++c->count;
+  EnumChildWindows(window, CountDescendant, param);
+  return TRUE;
+}
+
+// Every window of the process: top-level ones (hidden too), their descendants, message-only ones.
+long WindowsOf(DWORD process) {
+  WindowCount count{process, 0};
+  EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&count));
+  for (HWND w = nullptr; (w = FindWindowExW(HWND_MESSAGE, w, nullptr, nullptr));)
+    CountWindow(w, reinterpret_cast<LPARAM>(&count));
+  return count.count;
 }
 
 bool ReadLine(std::string& line) {
@@ -238,6 +304,9 @@ int main() {
       AnswerWindows(answer);
     } else if (std::sscanf(line.c_str(), "hit %llx %d %d", &handle, &x, &y) == 3) {
       AnswerHit(answer, reinterpret_cast<HWND>(static_cast<ULONG_PTR>(handle)), x, y);
+    } else if (std::sscanf(line.c_str(), "resources %d", &x) == 1) {
+      answer.Add("handles", std::to_string(HandlesOf(x)));
+      answer.Add("windows", std::to_string(WindowsOf(x)));
     } else if (std::sscanf(line.c_str(), "quit %llx %d", &handle, &x) == 2) {
       const DWORD thread =
           GetWindowThreadProcessId(reinterpret_cast<HWND>(static_cast<ULONG_PTR>(handle)), nullptr);

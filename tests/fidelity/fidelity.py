@@ -18,8 +18,6 @@ side-by-side.png: the main window with its box open, the platform's left and the
 
 import argparse
 import os
-import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -32,7 +30,7 @@ sys.path.insert(0, str(ROOT / "tests"))
 sys.path.insert(0, str(ROOT / "tests" / "conformance"))
 
 from harness import (POLL_TRIES, Failure, Prefix, Product, Screen, Session,  # noqa: E402
-                     pe_machine, wine_loader)
+                     pe_machine)
 from program_layout import BUTTON, CHECK_BOX_1, OUTER_SIZE  # noqa: E402
 from run import build_state_reader  # noqa: E402  the conformance runner's
 
@@ -42,21 +40,6 @@ LOCALE = "zh_CN.UTF-8"
 SETTLE_TRIES = 40
 SETTLE_INTERVAL = 0.15
 
-# The layer's system colours (platform/src/core/system.cpp), as the registry names them.
-CLASSIC_COLOURS = {
-    "Scrollbar": "192 192 192", "Background": "0 128 128", "ActiveTitle": "0 0 128",
-    "InactiveTitle": "128 128 128", "Menu": "192 192 192", "Window": "255 255 255",
-    "WindowFrame": "0 0 0", "MenuText": "0 0 0", "WindowText": "0 0 0",
-    "TitleText": "255 255 255", "ActiveBorder": "192 192 192", "InactiveBorder": "192 192 192",
-    "AppWorkSpace": "128 128 128", "Hilight": "0 0 128", "HilightText": "255 255 255",
-    "ButtonFace": "192 192 192", "ButtonShadow": "128 128 128", "GrayText": "128 128 128",
-    "ButtonText": "0 0 0", "InactiveTitleText": "192 192 192", "ButtonHilight": "255 255 255",
-    "ButtonDkShadow": "0 0 0", "ButtonLight": "223 223 223", "InfoText": "0 0 0",
-    "InfoWindow": "255 255 225", "ButtonAlternateFace": "180 180 180",
-    "HotTrackingColor": "0 0 255", "GradientActiveTitle": "16 132 208",
-    "GradientInactiveTitle": "192 192 192", "MenuHilight": "0 0 128", "MenuBar": "192 192 192",
-}
-SYMBOL_FONT = Path("/usr/share/wine/fonts/marlett.ttf")  # Debian's fonts-wine
 # The X root shows black where the layer's headless screen shows its desktop colour.
 DESKTOP = (bytes([0, 0, 0]), bytes([0, 128, 128]))
 
@@ -130,30 +113,6 @@ def platform_step(session, step):
         session.click(*step)
     else:
         session.xdotool("key", XDOTOOL_KEYS[step])
-
-
-def face_family():
-    """The layer's face, named once in platform/CMakeLists.txt."""
-    source = (ROOT / "platform" / "CMakeLists.txt").read_text()
-    found = re.search(r'set\(LW_FACE_FAMILY "([^"]+)"\)', source)
-    if not found:
-        raise RuntimeError("LW_FACE_FAMILY not found in platform/CMakeLists.txt")
-    return found.group(1)
-
-
-def configure_prefix(prefix, screen):
-    """Gives the prefix the layer's colours and face, and the symbol font the layer draws with."""
-    lines = ["REGEDIT4", "", r"[HKEY_CURRENT_USER\Control Panel\Colors]"]
-    lines += [f'"{name}"="{value}"' for name, value in CLASSIC_COLOURS.items()]
-    # The default GUI font resolves to SimSun on a Chinese system; replace it by the layer's face.
-    lines += ["", r"[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]",
-              f'"SimSun"="{face_family()}"', ""]
-    reg = prefix.path / "like-the-layer.reg"
-    reg.write_text("\r\n".join(lines), encoding="utf-8")
-    env = prefix.environment(screen, LOCALE)
-    subprocess.run([wine_loader(), "regedit", "/S", str(reg)], env=env, check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    shutil.copy2(SYMBOL_FONT, prefix.drive_c() / "windows" / "Fonts" / SYMBOL_FONT.name)
 
 
 # ---- Pictures -----------------------------------------------------------------------------------
@@ -359,7 +318,7 @@ def main():
     prefix = Prefix(WORK / "wineprefix")
     try:
         prefix.create(screen, LOCALE)  # a Chinese system's fonts and metrics
-        configure_prefix(prefix, screen)
+        prefix.look_like_the_layer(screen, LOCALE)
         prefix.stop_wine(screen)  # the next start reads the settings afresh
         builds = {"faults": args.faults} if args.faults.exists() else {}
         product = Product(prefix, args.exe, build_state_reader(pe_machine(args.exe)), builds)
