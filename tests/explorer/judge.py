@@ -1,0 +1,177 @@
+"""What the explorer holds against each step: the two sides alike (their states and their screens,
+pixel for pixel, outside the listed departures) and, on each side alone, what the program
+promises whatever the platform (the invariants), so that a fault of the application itself, the
+same on both sides, shows too.
+"""
+
+from program_layout import BUTTON, CHECK_BOXES
+
+# The parts of the state that the two sides must agree on; the handles, process numbers and
+# the reader's own view of menu mode (which only the platform's side gives) are not compared.
+COMPARED = ("main", "mains", "title", "rect", "client", "client_origin", "enabled", "focus",
+            "active", "checks", "menu", "box", "box_title", "box_text", "box_enabled",
+            "box_buttons", "box_rect", "cwd", "acp")
+
+# GetGUIThreadInfo's flags.
+IN_MOVE_SIZE, IN_MENU_MODE = 0x2, 0x4
+
+# Where the layer's screen may differ from the platform's, each anchored to a window of the
+# platform's state (left, top from its top-left corner; a negative top counts from its bottom; a
+# width of None is the window's whole width), with the most pixels that may differ and why.
+DEPARTURES = [
+    ("menu_rect", (0, -32, None, 32),
+     "the platform's system menu has an entry of its own under Close (after a separator), which "
+     "the layer does not copy: the layer's menu ends 29 rows higher, and its bottom frame lies "
+     "where the platform's shows that separator"),
+]
+
+
+def departure_rects(state):
+    rects = []
+    for anchor, (x, y, width, height), reason in DEPARTURES:
+        if not state.get(anchor):
+            continue
+        left, top, right, bottom = state.numbers(anchor)
+        origin_y = bottom + y if y < 0 else top + y
+        rects.append(((left + x, origin_y, right if width is None else left + x + width,
+                       origin_y + height), reason))
+    return rects
+
+
+def state_differences(reference, other):
+    """The compared keys on which two observations disagree, with both values."""
+    found = []
+    keys = [k for k in COMPARED if k in reference.state or k in other.state]
+    keys += sorted(k for k in set(reference.state) | set(other.state) if k.startswith("text."))
+    for key in keys:
+        a, b = reference.state.get(key), other.state.get(key)
+        if a != b:
+            found.append(f"{key}: {a!r} / {b!r}")
+    if reference.exit_code != other.exit_code:
+        found.append(f"exit code: {reference.exit_code} / {other.exit_code}")
+    return found
+
+
+def pixel_differences(reference, other, width):
+    """The points where the two screens differ, outside the departures that the reference's
+    state places."""
+    if reference.pixels == other.pixels:
+        return []
+    rects = [rect for rect, _ in departure_rects(reference.state)]
+    row_bytes = width * 3
+    points = []
+    for y in range(len(reference.pixels) // row_bytes):
+        a = reference.pixels[y * row_bytes:(y + 1) * row_bytes]
+        b = other.pixels[y * row_bytes:(y + 1) * row_bytes]
+        if a == b:
+            continue
+        for x in range(width):
+            if a[x * 3:x * 3 + 3] != b[x * 3:x * 3 + 3] and not any(
+                    l <= x < r and t <= y < bt for l, t, r, bt in rects):
+                points.append((x, y))
+    return points
+
+
+def compare(reference, other, width):
+    """Why two settled observations differ, or an empty list."""
+    problems = []
+    for observation, name in ((reference, "platform"), (other, "layer")):
+        if not observation.settled:
+            problems.append(f"the {name}'s side never settled")
+    problems += state_differences(reference, other)
+    points = pixel_differences(reference, other, width)
+    if points:
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+        problems.append(f"{len(points)} pixels differ within ({min(xs)}, {min(ys)})-"
+                        f"({max(xs)}, {max(ys)})")
+    return problems
+
+
+# ---- Invariants --------------------------------------------------------------------------------
+
+def parts(step):
+    action, _, target = step.text.partition(" ")
+    if action == "key":
+        combo = target.split("+")
+        return action, combo[-1], set(combo[:-1])
+    return action, target.split()[0] if target else "", set()
+
+
+PRESSES_ON = ("click", "double", "drag-back")  # a press and a release on the target itself
+
+
+def clicks(step, target):
+    action, on, _ = parts(step)
+    return action in PRESSES_ON and on == target
+
+
+def menu_engaged(before, reference_before):
+    """The system menu is open, or the window is in keyboard menu mode (which only the
+    platform's reader tells; its word goes for both sides, whose states are compared anyway)."""
+    mode = int(reference_before.state.get("mode", "0"))
+    return before.state.get("menu") == "1" or bool(mode & IN_MENU_MODE)
+
+
+def may_close(step, before, reference_before):
+    """The ways the window closes: Escape without modifiers, Alt+F4, the close button, a double
+    click on the window icon, and the system menu's Close, by its item, its mnemonic or Enter or
+    Space on it."""
+    action, key, mods = parts(step)
+    if action == "key":
+        if key == "F4" and "alt" in mods:
+            return True
+        if menu_engaged(before, reference_before):
+            return key in ("c", "Return", "space")
+        return key == "Escape" and not mods and before.state.get("box") == "none"
+    return (clicks(step, "close") or (action == "double" and key == "icon")
+            or (action == "click" and key == f"menu.{6}"))
+
+
+def may_move(step, before, reference_before):
+    """The window moves by its caption, or through the system menu's Move and the loop that it
+    starts, with the keys or the mouse."""
+    action, target, _ = parts(step)
+    mode = int(reference_before.state.get("mode", "0"))
+    return ((target == "caption" and action in ("drag", "drag-out", "drag-back"))
+            or menu_engaged(before, reference_before) or bool(mode & IN_MOVE_SIZE))
+
+
+def toggles(step, before, control):
+    action, key, _ = parts(step)
+    if action == "key":
+        return key == "space" and before.state.get("focus") == str(control)
+    return clicks(step, str(control))
+
+
+def invariants(step, before, after, reference_before):
+    """What the program promises, broken by this step on one side: a list of reasons."""
+    broken = []
+    if before.running and not after.running:
+        if not may_close(step, before, reference_before):
+            broken.append(f"the program ended (exit code {after.exit_code}) on a step that "
+                          "does not close it")
+        elif after.exit_code != 0:
+            broken.append(f"the program ended with exit code {after.exit_code}")
+    if not after.running or after.state.get("main") != "found":
+        return broken
+    if before.state.get("main") == "found":
+        marks_before, marks_after = before.state.numbers("checks"), after.state.numbers("checks")
+        for control, was, now in zip(CHECK_BOXES, marks_before, marks_after):
+            if was != now and not toggles(step, before, control):
+                broken.append(f"check box {control} changed from {was} to {now}")
+        if before.state.get("box") == "none" and after.state.get("box") == "open" and \
+                not toggles(step, before, BUTTON):
+            broken.append("the box opened, not from 立即优化")
+        if before.state.get("rect") != after.state.get("rect"):
+            size = [r - l for l, r in zip(before.state.numbers("rect")[:2],
+                                          before.state.numbers("rect")[2:])]
+            size_now = [r - l for l, r in zip(after.state.numbers("rect")[:2],
+                                              after.state.numbers("rect")[2:])]
+            if size != size_now:
+                broken.append(f"the window's size changed from {size} to {size_now}")
+            elif not may_move(step, before, reference_before):
+                broken.append("the window moved on a step that does not move it")
+    if (after.state.get("enabled") == "1") != (after.state.get("box") != "open"):
+        broken.append(f"the main window is {'enabled' if after.state.get('enabled') == '1' else 'disabled'}"
+                      f" with the box {after.state.get('box')}")
+    return broken
