@@ -24,9 +24,11 @@ std::atomic<Backend*> current{nullptr};
 }  // namespace
 
 Backend* CurrentBackend() {
-  static NoBackend none;
+  // Never destroyed: another thread (the inspection endpoint) may still wake
+  // the app thread while the process ends and runs its static destructors.
+  static Backend* const none = new NoBackend;
   Backend* backend = current.load();
-  return backend ? backend : &none;
+  return backend ? backend : none;
 }
 
 void SetBackend(Backend* backend) { current = backend; }
