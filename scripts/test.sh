@@ -6,7 +6,9 @@
 #  2. both Windows programs, the checks on the files and their reproducibility;
 #  3. the conformance suite: every scenario against the product (the i686 program) under wine32
 #     and against the native program on the layer, driven from outside, with equal outcomes;
-#  4. the fidelity suite: the product under wine32 and the native program, pixel for pixel.
+#  4. the fidelity suite: the product under wine32 and the native program, pixel for pixel;
+#  5. the differential explorer: seeded random sessions of real input on both, compared after
+#     every step (LANXIU_EXPLORE_SESSIONS, _STEPS and _SEED make a longer run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,3 +29,7 @@ tests/conformance/run.sh
 
 echo "== fidelity: the product under wine32 against the native program, pixel for pixel"
 tests/fidelity/run.sh
+
+echo "== explorer: random real input on the product and the layer, compared after every step"
+tests/explorer/run.sh --sessions "${LANXIU_EXPLORE_SESSIONS:-30}" --steps "${LANXIU_EXPLORE_STEPS:-15}" \
+  --seed "${LANXIU_EXPLORE_SEED:-1}" --leave-out-listed tests/explorer/diverging.txt

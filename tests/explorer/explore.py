@@ -28,6 +28,7 @@ sys.path[:0] = [str(HERE.parents[0]), str(HERE.parents[0] / "conformance"),
                 str(HERE.parents[0] / "fidelity")]
 
 import judge  # noqa: E402
+import resources  # noqa: E402
 import vocabulary  # noqa: E402
 from fidelity import Picture, difference_picture  # noqa: E402
 from sides import SCREEN, WORK, make_sides  # noqa: E402
@@ -212,6 +213,25 @@ def explore(explorer, args):
     return failures, steps_taken
 
 
+def listed_tags(path):
+    lines = (line.split("#")[0].split() for line in path.read_text(encoding="utf-8").splitlines())
+    return {words[0] for words in lines if words}
+
+
+def long_session(args, started):
+    side = make_sides(["product"], args.exe, prefix_name="resources-wineprefix")[0]
+    try:
+        print(f"one start of the product, {args.resources} steps, seed {args.seed}", flush=True)
+        climbing = resources.long_session(side, args.resources, args.seed, args.leave_out)
+    finally:
+        side.close()
+    print(f"resource session ran in {time.monotonic() - started:.0f} s")
+    for state in climbing:
+        print(f"FAIL the counts with the {state} did not come back to one level")
+    print(f"{int(not climbing)} passed, {int(bool(climbing))} failed")
+    return 1 if climbing else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -221,18 +241,28 @@ def main():
                         help="the first session's seed (default: a random one, printed)")
     parser.add_argument("--leave-out", default="",
                         help="comma-separated tags of steps to leave out (alt-alone, right, ...)")
+    parser.add_argument("--leave-out-listed", type=Path, metavar="FILE",
+                        help="also leave out the tags listed in FILE (the first word of each "
+                             "line; '#' starts a comment)")
     parser.add_argument("--target", default="product,layer",
                         help="product, layer or both (product,layer)")
     parser.add_argument("--replay", help="steps separated by ';' to run once on both sides")
     parser.add_argument("--no-shrink", action="store_true")
+    parser.add_argument("--resources", type=int, metavar="STEPS",
+                        help="the long-session resource mode: one start of the product, STEPS "
+                             "random steps that keep it open")
     parser.add_argument("--exe", type=Path, help="the product (default: build it)")
     parser.add_argument("--native", type=Path, help="the native program (default: build it)")
     args = parser.parse_args()
     args.leave_out = {tag for tag in args.leave_out.split(",") if tag}
+    if args.leave_out_listed:
+        args.leave_out |= listed_tags(args.leave_out_listed)
     if args.seed is None:
         args.seed = random.randrange(1 << 20)
 
     started = time.monotonic()
+    if args.resources:
+        return long_session(args, started)
     explorer = Explorer(make_sides(args.target.split(","), args.exe, args.native))
     try:
         if args.replay:

@@ -5,6 +5,7 @@ same on both sides, shows too.
 """
 
 from program_layout import BUTTON, CHECK_BOXES
+from vocabulary import MENU_CLOSE
 
 # The parts of the state that the two sides must agree on; the handles, process numbers and
 # the reader's own view of menu mode (which only the platform's side gives) are not compared.
@@ -39,7 +40,10 @@ def departure_rects(state):
 
 
 def state_differences(reference, other):
-    """The compared keys on which two observations disagree, with both values."""
+    """The compared keys on which two observations disagree, with both values; only whether the
+    program runs when one has ended."""
+    if reference.running != other.running:
+        return [f"running: {reference.running} / {other.running}"]
     found = []
     keys = [k for k in COMPARED if k in reference.state or k in other.state]
     keys += sorted(k for k in set(reference.state) | set(other.state) if k.startswith("text."))
@@ -105,35 +109,37 @@ def clicks(step, target):
     return action in PRESSES_ON and on == target
 
 
-def menu_engaged(before, reference_before):
-    """The system menu is open, or the window is in keyboard menu mode (which only the
-    platform's reader tells; its word goes for both sides, whose states are compared anyway)."""
-    mode = int(reference_before.state.get("mode", "0"))
-    return before.state.get("menu") == "1" or bool(mode & IN_MENU_MODE)
+def in_menu_mode(reference_before):
+    """Keyboard menu mode (after Alt or F10 alone), which only the platform's reader tells; its
+    word goes for both sides, whose states are compared anyway."""
+    return bool(int(reference_before.state.get("mode", "0")) & IN_MENU_MODE)
 
 
 def may_close(step, before, reference_before):
-    """The ways the window closes: Escape without modifiers, Alt+F4, the close button, a double
-    click on the window icon, and the system menu's Close, by its item, its mnemonic or Enter or
-    Space on it."""
+    """The ways the platform closes the window, as the explorer's replays on the product show
+    them: Escape without modifiers (but not in menu mode, which it only leaves), Alt+F4 and
+    Shift+Alt+F4 (with Ctrl, F4 is no system key), a click on the close button, a double click on
+    the window icon, and the system menu's Close, by its item or, while the menu is open, by its
+    mnemonic C or Enter or Space on it."""
     action, key, mods = parts(step)
     if action == "key":
-        if key == "F4" and "alt" in mods:
+        if key == "F4" and "alt" in mods and "ctrl" not in mods:
             return True
-        if menu_engaged(before, reference_before):
+        if before.state.get("menu") == "1":
             return key in ("c", "Return", "space")
-        return key == "Escape" and not mods and before.state.get("box") == "none"
+        return key == "Escape" and not mods and before.state.get("box") == "none" and \
+            not in_menu_mode(reference_before)
     return (clicks(step, "close") or (action == "double" and key == "icon")
-            or (action == "click" and key == f"menu.{6}"))
+            or (action == "click" and key == f"menu.{MENU_CLOSE}"))
 
 
 def may_move(step, before, reference_before):
-    """The window moves by its caption, or through the system menu's Move and the loop that it
-    starts, with the keys or the mouse."""
+    """The window moves by its caption, or through the system menu's Move (reached through the
+    open menu or menu mode) and the loop that it starts, with the keys or the mouse."""
     action, target, _ = parts(step)
     mode = int(reference_before.state.get("mode", "0"))
     return ((target == "caption" and action in ("drag", "drag-out", "drag-back"))
-            or menu_engaged(before, reference_before) or bool(mode & IN_MOVE_SIZE))
+            or before.state.get("menu") == "1" or bool(mode & (IN_MOVE_SIZE | IN_MENU_MODE)))
 
 
 def toggles(step, before, control):

@@ -122,11 +122,11 @@ def build_native():
     return ROOT / "build" / "native" / "lanxiu"
 
 
-def product_side(exe, reader):
+def product_side(exe, reader, prefix_name):
     """The product under wine32 in a prefix of its own, made to look like the layer (its colours,
     face and symbol font), so that the two screens compare pixel for pixel."""
     screen = Screen(*SCREEN)
-    prefix = Prefix(WORK / "wineprefix")
+    prefix = Prefix(WORK / prefix_name)
     prefix.create(screen, LOCALE)
     prefix.look_like_the_layer(screen, LOCALE)
     prefix.stop_wine(screen)  # the next start reads the settings afresh
@@ -139,14 +139,14 @@ def layer_side(native):
     return Side(layer, layer.install({"plain": "lanxiu"})["plain"], Screen(*SCREEN))
 
 
-def make_sides(targets, exe=None, native=None):
+def make_sides(targets, exe=None, native=None, prefix_name="wineprefix"):
     """The sides asked for, product first: the platform is the reference that resolves the
     targets of each step."""
     from run import build_state_reader  # the conformance runner's
     sides = []
     if "product" in targets:
         exe = exe or build_product()
-        sides.append(product_side(exe, build_state_reader(pe_machine(exe))))
+        sides.append(product_side(exe, build_state_reader(pe_machine(exe)), prefix_name))
     if "layer" in targets:
         sides.append(layer_side(native or build_native()))
     if not sides:

@@ -77,6 +77,9 @@ def key_step(combo, mods, key):
     tags = {"key", f"key:{key}"} | {f"mod:{m}" for m in mods}
     if not mods:
         tags.add("plain")
+    if "alt" in mods:
+        # With Ctrl held, Alt makes no system key on the platform (WM_KEYDOWN, not WM_SYSKEYDOWN).
+        tags.add("ctrl+alt" if "ctrl" in mods else f"sys:{key}")
     return Step(f"key {combo}", tags)
 
 
