@@ -178,6 +178,6 @@ def invariants(step, before, after, reference_before):
             elif not may_move(step, before, reference_before):
                 broken.append("the window moved on a step that does not move it")
     if (after.state.get("enabled") == "1") != (after.state.get("box") != "open"):
-        broken.append(f"the main window is {'enabled' if after.state.get('enabled') == '1' else 'disabled'}"
-                      f" with the box {after.state.get('box')}")
+        enabled = "enabled" if after.state.get("enabled") == "1" else "disabled"
+        broken.append(f"the main window is {enabled} with the box {after.state.get('box')}")
     return broken

@@ -93,7 +93,8 @@ def parse(text):
 
 
 def mouse_tags(action, target):
-    family = ("box" if target.startswith("box.") else "menu" if target.startswith(("menu.", "outside"))
+    family = ("box" if target.startswith("box.")
+              else "menu" if target.startswith(("menu.", "outside"))
               else "frame" if target in FRAME_TARGETS else "mouse")
     return {family, action, f"{family}:{action}", f"target:{target}"}
 
@@ -116,7 +117,8 @@ def candidates(state):
         steps.append(Step("drag box.caption", mouse_tags("drag", "box.caption")))
     if state.get("menu") == "1":
         steps += [Step(f"click menu.{i}", mouse_tags("click", f"menu.{i}")) for i in MENU_ITEMS]
-        steps += [Step(f"click outside.{p}", mouse_tags("click", "outside")) for p in OUTSIDE_POINTS]
+        steps += [Step(f"click outside.{p}", mouse_tags("click", f"outside.{p}"))
+                  for p in OUTSIDE_POINTS]
     return steps
 
 
@@ -260,7 +262,8 @@ def leaves_the_layers_items(key, menu_rect, pixels, width):
     if key in ("a", "End"):
         return True
     highlighted = highlighted_item(menu_rect, pixels, width)
-    return (key == "Up" and highlighted in (0, None)) or (key == "Down" and highlighted == MENU_CLOSE)
+    return ((key == "Up" and highlighted in (0, None))
+            or (key == "Down" and highlighted == MENU_CLOSE))
 
 
 def on_screen(point, screen):
