@@ -12,7 +12,7 @@ set -euo pipefail
 declare -A SETS=(
   [build]="build-essential cmake pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev fonts-wqy-zenhei fonts-wine"
   [run]="libsdl2-dev"
-  [test]="libgtest-dev libsdl2-dev python3 xvfb xauth xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev"
+  [test]="libgtest-dev libsdl2-dev python3 xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick clang-14 libclang-rt-14-dev"
   [corpus]="imagemagick libjpeg-turbo-progs python3"
   [bench]="time python3 libx11-dev"
   [package]="debhelper dpkg-dev lintian desktop-file-utils appstream"
