@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the program (debian/) into build/package/ and
-# prints its path. It is made from the repository's tracked files as they are,
-# in a copy of their own, and gives the same bytes on every build of the same
-# commit: the version is the project's (scripts/version.sh), and the
-# changelog's date and every file's time are the commit's (SOURCE_DATE_EPOCH).
-# Usage: bash scripts/package.sh
+# Builds the Debian package of the program (debian/) into FOLDER (by default
+# build/package/) and prints its path. It is made from the repository's
+# tracked files as they are, in a copy of their own under FOLDER, and gives
+# the same bytes on every build of the same commit, wherever it is built: the
+# version is the project's (scripts/version.sh), and the changelog's date and
+# every file's time are the commit's (SOURCE_DATE_EPOCH).
+# Usage: bash scripts/package.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+out="${1:-build/package}"
 
 scripts/deps.sh build package
 version="$(scripts/version.sh)"
 commit="$(git rev-parse --short HEAD)"
-export SOURCE_DATE_EPOCH="$(git log -1 --format=%ct HEAD)"
-out=build/package
+SOURCE_DATE_EPOCH="$(git log -1 --format=%ct HEAD)"
+export SOURCE_DATE_EPOCH
 source="$out/lanxiu-$version"
-rm -rf "$out"
+rm -rf "$source"
 mkdir -p "$out"
 # The tracked files with any change not yet committed, as a commit of their own.
 tree="$(git stash create)"
