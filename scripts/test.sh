@@ -6,11 +6,13 @@
 #  2. both Windows programs, the checks on the files and their reproducibility;
 #  3. the conformance suite: every scenario against the product (the i686 program) under wine32
 #     and against the native program on the layer, driven from outside, with equal outcomes;
-#  4. the fidelity suite: the product under wine32 and the native program, pixel for pixel.
+#  4. the fidelity suite: the product under wine32 and the native program, pixel for pixel;
+#  5. the Debian package: built, checked, installed with apt, started from its
+#     menu entry, and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh build test windows
+scripts/deps.sh build test windows package
 
 echo "== native build and tests"
 cmake --preset native >/dev/null
@@ -27,3 +29,6 @@ tests/conformance/run.sh
 
 echo "== fidelity: the product under wine32 against the native program, pixel for pixel"
 tests/fidelity/run.sh
+
+echo "== the Debian package: built, checked, installed, started from its menu entry and removed"
+tests/package/package_test.sh

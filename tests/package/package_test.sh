@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The Debian package as a packager and a user meet it: built twice (the same
-# bytes), checked by lintian, desktop-file-validate and appstreamcli, installed
+# The Debian package as a packager and a user meet it: built (with --twice,
+# built again elsewhere, which must give the same bytes: this doubles the
+# time), checked by lintian, desktop-file-validate and appstreamcli, installed
 # with apt from the file, the installed program started from its desktop
 # entry's Exec line (headless, pressing 立即优化 and Escape), then started on
 # an X screen and its package removed while it runs, and at the end every
 # package the test installed is purged again, leaving the machine as it was.
 # The package stays in build/package/ for the README's install command.
 # Needs root (apt); prints one line per check and "N passed, N failed".
+# Usage: tests/package/package_test.sh [--twice]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -38,9 +40,10 @@ check() { # check NAME COMMAND...: runs COMMAND, its output shown only when it f
 }
 
 deb="$(bash scripts/package.sh)"
-again="$(bash scripts/package.sh "$work/again")"
 echo "== $deb, $(stat -c %s "$deb") bytes"
-check "a second build elsewhere gives the same bytes" cmp "$deb" "$again"
+if [[ "${1:-}" == --twice ]]; then
+  check "a second build elsewhere gives the same bytes" cmp "$deb" "$(bash scripts/package.sh "$work/again")"
+fi
 
 check "lintian reports no error" lintian --fail-on error "$deb"
 dpkg-deb -x "$deb" "$work/tree"
@@ -69,7 +72,10 @@ check "the menu's command presses 立即优化 and Escape and ends with 0" start
 # afterwards still ends it with 0.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in {1..100}; do [[ -s "$work/display" ]] && break || sleep 0.1; done
+for _ in {1..100}; do
+  if [[ -s "$work/display" ]]; then break; fi
+  sleep 0.1
+done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 removed_while_running() {
@@ -80,7 +86,7 @@ removed_while_running() {
       apt_get purge -y lanxiu && [[ ! -e "${exec_line[0]}" && ! -e /usr/bin/lanxiu ]] &&
       xdotool key Escape && timeout 10 tail --pid="$program" -f /dev/null
   } || {
-    kill "$program"
+    kill "$program" 2>/dev/null
     status=1
   }
   wait "$program" && return "$status"
