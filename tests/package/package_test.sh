@@ -20,7 +20,10 @@ new_packages=()
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=300 "$@"; }
 installed_packages() { dpkg-query -W -f='${db:Status-Status} ${binary:Package}\n' | sed -n 's/^installed //p' | sort; }
 clean_up() {
-  if [[ -n "$xvfb" ]]; then kill "$xvfb"; fi
+  if [[ -n "$xvfb" ]]; then
+    kill "$xvfb"
+    wait "$xvfb" || true
+  fi
   if ((${#new_packages[@]})); then apt_get purge -y "${new_packages[@]}" >/dev/null 2>&1 || true; fi
   rm -rf "$work"
 }
