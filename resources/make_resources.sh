@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the banner picture (banner.jpg) and the program icon (icon.ico) from
-# seeded noise and Debian's fonts, byte for byte the same on every run.
+# Makes the banner picture (banner.jpg), the program icon (icon.ico) and the
+# desktop's icons (icons/NxN.png) from seeded noise and Debian's fonts, byte
+# for byte the same on every run.
 # Needs: imagemagick, fonts-wqy-zenhei, fonts-dejavu-core, python3.
 # The outputs are committed; run this only to change the pictures.
 set -euo pipefail
@@ -70,3 +71,12 @@ icondir = struct.pack("<HHH", 0, 1, 1)
 entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 24, len(image), 6 + 16)
 open(sys.argv[2], "wb").write(icondir + entry + image)
 EOF
+
+# The desktop's icons, for launchers and menus: the same picture at the sizes
+# they ask for, the 32 x 32 one pixel for pixel the window's icon. No text
+# chunks, so no dates.
+mkdir -p "$here/icons"
+for size in 16 32 48 64 128 256; do
+  "$convert" "$here/banner.jpg" -resize "${size}x${size}!" -depth 8 -strip \
+    "PNG24:$here/icons/${size}x${size}.png"
+done

@@ -13,6 +13,7 @@ scripts/ensure-deb-src.sh
 declare -A machine=([win32]=i386 [win64]=amd64)
 declare -A wine=([win32]=/usr/lib/wine/wine [win64]=/usr/lib/wine/wine64)
 size_limit=$((100 * 1024))
+version="$(scripts/version.sh)"
 failed=0
 echo "== the file checks catch a faulty exe"
 python3 tests/exe/test_check_exe.py || failed=1
@@ -22,7 +23,7 @@ for preset in win32 win64; do
   exe="build/$preset/lanxiu.exe"
   size="$(stat -c %s "$exe")"
   echo "== $preset: $exe, $size bytes"
-  python3 tests/exe/check_exe.py "$exe" "${machine[$preset]}" || failed=1
+  python3 tests/exe/check_exe.py "$exe" "${machine[$preset]}" "$version" || failed=1
   # The product is the 32-bit exe, at most 100 KB with the banner and the
   # decoder inside. A library part compiled with exceptions (see
   # platform/mingw/lean_runtime.cpp) brings the whole exception runtime back:

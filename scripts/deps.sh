@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of one or more named sets, and nothing when
 # they are all there already, so the README's commands stay quick on a second
-# run. Usage: scripts/deps.sh build [run] [test] [windows] [corpus] [bench]
+# run. Usage: scripts/deps.sh build [run] [test] [windows] [corpus] [bench] [package]
 # The product is a 32-bit program: wine32 comes from Debian's i386
 # architecture, which is added first when a set asks for an :i386 package.
 set -euo pipefail
@@ -12,9 +12,10 @@ set -euo pipefail
 declare -A SETS=(
   [build]="build-essential cmake pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev fonts-wqy-zenhei fonts-wine"
   [run]="libsdl2-dev"
-  [test]="libgtest-dev libsdl2-dev python3 xvfb xauth xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev"
+  [test]="libgtest-dev libsdl2-dev python3 xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick clang-14 libclang-rt-14-dev"
   [corpus]="imagemagick libjpeg-turbo-progs python3"
   [bench]="time python3 libx11-dev"
+  [package]="debhelper dpkg-dev lintian desktop-file-utils appstream"
   [windows]="g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64 dpkg-dev libjpeg-turbo-progs wine64 wine32:i386 fonts-wine locales python3 xvfb xauth xdotool"
 )
 

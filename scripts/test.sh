@@ -8,11 +8,13 @@
 #     and against the native program on the layer, driven from outside, with equal outcomes;
 #  4. the fidelity suite: the product under wine32 and the native program, pixel for pixel;
 #  5. the differential explorer: seeded random sessions of real input on both, compared after
-#     every step (LANXIU_EXPLORE_SESSIONS, _STEPS and _SEED make a longer run).
+#     every step (LANXIU_EXPLORE_SESSIONS, _STEPS and _SEED make a longer run);
+#  6. the Debian package: built, checked, installed with apt, started from its
+#     menu entry, and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh build test windows
+scripts/deps.sh build test windows package
 
 echo "== native build and tests"
 cmake --preset native >/dev/null
@@ -33,3 +35,6 @@ tests/fidelity/run.sh
 echo "== explorer: random real input on the product and the layer, compared after every step"
 tests/explorer/run.sh --sessions "${LANXIU_EXPLORE_SESSIONS:-30}" --steps "${LANXIU_EXPLORE_STEPS:-15}" \
   --seed "${LANXIU_EXPLORE_SEED:-1}" --leave-out-listed tests/explorer/diverging.txt
+
+echo "== the Debian package: built, checked, installed, started from its menu entry and removed"
+tests/package/package_test.sh

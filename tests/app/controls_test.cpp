@@ -16,6 +16,7 @@
 #include "app_test.h"
 #include "gdi/png.h"
 #include "resources/banner.h"
+#include "test_data.h"
 
 namespace app_test {
 namespace {
@@ -212,7 +213,7 @@ TEST_F(ControlsTest, OnlyLabelAndWindowFollowANewButtonFace) {
 
 TEST_F(ControlsTest, MainWindowMatchesTheGoldenPicture) {
   Start();
-  const std::string golden = std::string(std::getenv("LW_TEST_DATA")) + "/golden/main_window.png";
+  const std::string golden = TestDataFolder() + "/golden/main_window.png";
   // A folder of this run's own, kept when the pictures differ.
   std::string folder = ::testing::TempDir() + "lanxiu-golden-XXXXXX";
   ASSERT_NE(mkdtemp(folder.data()), nullptr);

@@ -16,6 +16,7 @@
 
 #include "app_test.h"
 #include "shell/app_state.h"
+#include "test_data.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define LANXIU_ASAN 1
@@ -39,8 +40,7 @@ namespace app_test {
 namespace {
 
 std::vector<unsigned char> ReadCorpusFile(const std::string& name) {
-  const char* data = std::getenv("LW_TEST_DATA");
-  std::ifstream file(std::string(data ? data : "tests") + "/fuzz/corpus/" + name, std::ios::binary);
+  std::ifstream file(TestDataFolder() + "/fuzz/corpus/" + name, std::ios::binary);
   return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), {});
 }
 

@@ -91,14 +91,14 @@ def wineserver():
 
 
 class Screen:
-    """An Xvfb of a given size, on whatever display number is free."""
+    """An Xvfb of a given size, on whatever display number is free, with Xvfb's `options`."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, *options):
         self.width, self.height = width, height
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", *options],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as announced:

@@ -5,9 +5,11 @@ Usage: desktop_test.py PATH/TO/lanxiu [unittest arguments]
 
 Each test starts its own program on a shared Xvfb screen, finds its windows by
 their titles, types and clicks with xdotool and reads check marks and caption
-colours from screenshots taken with ImageMagick's `import`.
+colours from screenshots taken with ImageMagick's `import`. A second screen
+carries the X resources of a desktop scaled to 200 % or 300 %.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -21,6 +23,11 @@ import program_layout as layout  # noqa: E402  (the tests' shared table of the p
 from harness import Screen as Xvfb  # noqa: E402  (the conformance suite's X screen)
 
 SCREEN = (1280, 1024)
+REPOSITORY = os.path.dirname(TESTS)
+# The launcher's entry and the icon it shows for the program.
+DESKTOP_ENTRY = os.path.join(REPOSITORY, "data", "app.desktop.in")
+DESKTOP_ICON = os.path.join(REPOSITORY, "resources", "icons", "32x32.png")
+CONVERT = "/usr/bin/convert"  # ImageMagick's own, whatever else is on PATH
 # The classic fixed frame is 3 pixels wide and the caption 19 high, so the
 # client area starts here inside the window.
 CLIENT = (3, 22)
@@ -49,24 +56,40 @@ class Shot:
         i = 3 * (y * self.width + x)
         return tuple(self.data[i:i + 3])
 
+    def rows(self, origin, size):
+        """The pixels of a rectangle, one bytes object a row."""
+        (x, y), (width, height) = origin, size
+        starts = (3 * ((y + row) * self.width + x) for row in range(height))
+        return [self.data[start:start + 3 * width] for start in starts]
 
-class DesktopTest(unittest.TestCase):
+
+def enlarged(rows, scale):
+    """Rows of pixels with every pixel made a square of scale x scale."""
+    out = []
+    for row in rows:
+        wide = b"".join(row[i:i + 3] * scale for i in range(0, len(row), 3))
+        out += [wide] * scale
+    return out
+
+
+class ProgramTest(unittest.TestCase):
+    """A test that starts the program on the class's X screen and drives it as a person would."""
+    scale = 1  # the desktop's, by which the program's pixels are enlarged
+
     @classmethod
-    def setUpClass(cls):
-        cls.xvfb = Xvfb(*SCREEN)
+    def start_screen(cls, size, *options):
+        cls.xvfb = Xvfb(*size, *options)
+        cls.addClassCleanup(cls.xvfb.stop)
         cls.env = dict(os.environ, DISPLAY=cls.xvfb.display)
-        cls.env.pop("WAYLAND_DISPLAY", None)
-        cls.env.pop("LW_SCRIPT", None)
+        for setting in ("WAYLAND_DISPLAY", "LW_SCRIPT", "GDK_SCALE"):
+            cls.env.pop(setting, None)
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.xvfb.stop()
-
-    def setUp(self):
+    def start(self, **settings):
         self.helpers = []
-        self.program = subprocess.Popen([PROGRAM], env=self.env, cwd=os.path.dirname(PROGRAM))
+        self.program = subprocess.Popen([PROGRAM], env=dict(self.env, **settings),
+                                        cwd=os.path.dirname(PROGRAM))
         self.addCleanup(self.end_processes)
-        self.main = wait_for("the main window", lambda: self.find(layout.TITLE))
+        self.main = wait_for("the main window", lambda: self.find(layout.TITLE, self.program.pid))
         self.origin = self.geometry(self.main)[0]
 
     def end_processes(self):
@@ -80,8 +103,10 @@ class DesktopTest(unittest.TestCase):
         return subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env,
                               capture_output=True, text=True, timeout=WAIT).stdout.split()
 
-    def find(self, title):
-        found = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % title)
+    def find(self, title, pid=None):
+        """A visible window with this title, of the process `pid` when given."""
+        owner = ["--pid", pid] if pid else []
+        found = self.xdotool("search", "--onlyvisible", *owner, "--name", "^%s$" % title)
         return found[0] if found else None
 
     def geometry(self, window):
@@ -97,8 +122,16 @@ class DesktopTest(unittest.TestCase):
         time.sleep(0.3)
         return Shot(self.xvfb)
 
+    def xprop(self, window, *args):
+        return subprocess.run(["xprop", "-id", window, "-notype"] + list(args), env=self.env,
+                              check=True, capture_output=True, text=True).stdout
+
+    def window_to_screen(self, x, y):
+        """The top-left screen pixel of the window's pixel (x, y)."""
+        return (self.origin[0] + self.scale * x, self.origin[1] + self.scale * y)
+
     def client_to_screen(self, x, y):
-        return (self.origin[0] + CLIENT[0] + x, self.origin[1] + CLIENT[1] + y)
+        return self.window_to_screen(CLIENT[0] + x, CLIENT[1] + y)
 
     def click(self, x, y):
         self.xdotool("mousemove", x, y, "click", 1)
@@ -114,18 +147,30 @@ class DesktopTest(unittest.TestCase):
         marks = []
         for control in layout.CHECK_BOXES:
             x, y, _, height = layout.CONTROL_RECTS[control]
-            left, top = self.client_to_screen(x, y + (height - BOX_SIDE) // 2)
+            top = y + (height - BOX_SIDE) // 2
             dark = sum(1 for dy in range(2, BOX_SIDE - 2) for dx in range(2, BOX_SIDE - 2)
-                       if sum(shot.pixel(left + dx, top + dy)) < 200)
+                       if sum(shot.pixel(*self.client_to_screen(x + dx, top + dy))) < 200)
             marks.append(dark >= 5)
         return marks
 
     def caption_active(self):
         """The active caption is blue, an inactive one grey."""
-        r, g, b = self.screen().pixel(self.origin[0] + layout.OUTER_SIZE[0] // 2, self.origin[1] + 10)
+        r, g, b = self.screen().pixel(*self.window_to_screen(layout.OUTER_SIZE[0] // 2, 10))
         return b > r + 40
 
-    # The tests.
+    def click_check_box(self, number):
+        x, y, _, height = layout.CONTROL_RECTS[layout.CHECK_BOXES[number - 1]]
+        self.click(*self.client_to_screen(x + 6, y + height // 2))
+
+
+class DesktopTest(ProgramTest):
+    @classmethod
+    def setUpClass(cls):
+        cls.start_screen(SCREEN)
+
+    def setUp(self):
+        self.start()
+
     def test_main_window_has_its_size_centred_on_the_screen(self):
         origin, size = self.geometry(self.main)
         width, height = layout.OUTER_SIZE
@@ -145,9 +190,7 @@ class DesktopTest(unittest.TestCase):
         ]
         for action, expected in steps:
             if isinstance(action, str):
-                control = layout.CHECK_BOXES[int(action.split()[1]) - 1]
-                x, y, _, height = layout.CONTROL_RECTS[control]
-                self.click(*self.client_to_screen(x + 6, y + height // 2))
+                self.click_check_box(int(action.split()[1]))
             else:
                 self.keys(*action)
             self.assertEqual(self.checks(), expected, "after %s" % action)
@@ -206,6 +249,83 @@ class DesktopTest(unittest.TestCase):
         time.sleep(5)
         used = cpu_ticks() - before
         self.assertLessEqual(used, 3, "clock ticks used in 5 idle seconds")
+
+    def test_launcher_and_window_are_one_item_with_one_icon(self):
+        # A task bar joins a window to the launcher whose StartupWMClass is the window's class.
+        with open(DESKTOP_ENTRY, encoding="utf-8") as lines:
+            entry = dict(line.rstrip("\n").split("=", 1) for line in lines if "=" in line)
+        wm_class = re.findall(r'"([^"]*)"', self.xprop(self.main, "WM_CLASS"))
+        self.assertEqual(wm_class, [entry["StartupWMClass"]] * 2)
+        # The window's own icon is the launcher's picture, pixel for pixel.
+        icon = self.xprop(self.main, "-f", "_NET_WM_ICON", "32c", " = $0+", "_NET_WM_ICON")
+        width, height, *argb = (int(n) for n in icon.split("=")[1].split(","))
+        rgb = subprocess.run([CONVERT, DESKTOP_ICON, "-depth", "8", "rgb:-"], check=True,
+                             capture_output=True).stdout
+        expected = [0xFF000000 | r << 16 | g << 8 | b for r, g, b in zip(*[iter(rgb)] * 3)]
+        self.assertEqual((width, height), (32, 32))
+        self.assertEqual(argb, expected)
+
+
+class ScaledDesktopTest(ProgramTest):
+    """A desktop scaled to a whole factor: the window enlarged pixel for pixel, the pointer mapped
+    back, as the platform does for a program that knows nothing of the screen's density."""
+    SCREEN = (1920, 1600)  # room for the window three times enlarged
+    HIGH_DPI = "Xft.dpi: 192\n"
+
+    @classmethod
+    def setUpClass(cls):
+        # Without -noreset the server forgets the resources when xrdb, its last client, leaves.
+        cls.start_screen(cls.SCREEN, "-noreset")
+
+    def start_on_desktop(self, resources, scale, **settings):
+        subprocess.run(["xrdb", "-nocpp", "-load"], input=resources, text=True, env=self.env,
+                       check=True)
+        self.scale = scale
+        self.start(**settings)
+
+    def window_pixels(self):
+        size = tuple(self.scale * n for n in layout.OUTER_SIZE)
+        return self.screen().rows(self.origin, size)
+
+    def test_window_size_follows_the_desktop_scale(self):
+        cases = [
+            ("Xft.dpi: 192\n", {}, 2),
+            ("Xft.dpi: 288\n", {}, 3),
+            ("Xft.dpi: 144\n", {}, 1),
+            ("Xft.dpi: 96\n", {}, 1),
+            ("", {"GDK_SCALE": "2"}, 2),
+            ("Xft.dpi: 192\n", {"GDK_SCALE": "1"}, 1),
+            ("", {"GDK_SCALE": "two"}, 1),
+        ]
+        for resources, settings, scale in cases:
+            with self.subTest(resources=resources, settings=settings):
+                self.start_on_desktop(resources, scale, **settings)
+                # Centred on the screen as the program sees it: the desktop's, made smaller.
+                seen = [n // scale for n in self.SCREEN]
+                centred = [(s - n) // 2 * scale for s, n in zip(seen, layout.OUTER_SIZE)]
+                size = [n * scale for n in layout.OUTER_SIZE]
+                self.assertEqual(self.geometry(self.main), (tuple(centred), tuple(size)))
+                self.end_processes()
+
+    def test_click_lands_on_the_check_box_at_its_scaled_place(self):
+        self.start_on_desktop(self.HIGH_DPI, 2)
+        self.click_check_box(3)
+        self.assertEqual(self.checks(), [False, False, True, False])
+        self.keys("space")  # the click gave it the focus
+        self.assertEqual(self.checks(), [False, False, False, False])
+
+    def test_scaled_window_is_the_plain_one_enlarged(self):
+        self.start_on_desktop(self.HIGH_DPI, 1, GDK_SCALE="1")
+        plain = self.window_pixels()
+        self.end_processes()
+        for scale in (2, 3):
+            with self.subTest(scale=scale):
+                self.start_on_desktop("Xft.dpi: %d\n" % (96 * scale), scale)
+                shown, expected = self.window_pixels(), enlarged(plain, scale)
+                differing = sum(a != b for a, b in zip(shown, expected))
+                self.assertEqual(differing, 0,
+                                 "rows of the %dx window unlike the plain one's" % scale)
+                self.end_processes()
 
 
 if __name__ == "__main__":

@@ -2,7 +2,10 @@
 """Checks the Windows program file itself: what a user's system sees before it
 runs a single instruction of it.
 
-Usage: check_exe.py <exe> <i386|amd64>
+Usage: check_exe.py <exe> <i386|amd64> <version>
+
+<version> is the project's version (scripts/version.sh), which the version
+record must carry, as numbers and as text.
 
 Prints one line per check and a closing "N passed, N failed" line; exits 1 if
 any check failed.
@@ -22,6 +25,7 @@ RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 # The system DLLs the program may use; msvcrt.dll ships with every Windows.
 ALLOWED_IMPORTS = {"kernel32.dll", "user32.dll", "gdi32.dll", "ole32.dll", "msvcrt.dll"}
 PRODUCT_NAME = "澜岫内存优化器"
+FIXED_FILE_INFO_SIGNATURE = 0xFEEF04BD
 
 
 class PeFile:
@@ -124,7 +128,25 @@ def group_icon_problem(resources):
     return None
 
 
-def check(path, machine):
+def version_problem(version_record, version):
+    """Why the version record does not carry `version` (major.minor.patch), or None."""
+    parts = [int(n) for n in version.split(".")] + [0]
+    at = version_record.find(struct.pack("<I", FIXED_FILE_INFO_SIGNATURE))
+    if at < 0:
+        return "no fixed file information"
+    # VS_FIXEDFILEINFO: signature, structure version, then the file's and the product's version,
+    # each as two 32-bit numbers of two 16-bit parts.
+    numbers = struct.unpack_from("<IIII", version_record, at + 8)
+    wanted = [parts[0] << 16 | parts[1], parts[2] << 16 | parts[3]] * 2
+    if list(numbers) != wanted:
+        return "numbers " + ", ".join(f"{n:#010x}" for n in numbers)
+    text = ".".join(map(str, parts)).encode("utf-16-le")
+    if version_record.count(text) < 2:
+        return f"the texts FileVersion and ProductVersion are not {'.'.join(map(str, parts))}"
+    return None
+
+
+def check(path, machine, version):
     pe = PeFile(open(path, "rb").read())
     resources = pe.resources()
     imports = sorted(name.lower() for name in pe.imports())
@@ -134,6 +156,7 @@ def check(path, machine):
     versions = resources.get(RT_VERSION, {})
     version_text = b"".join(data for langs in versions.values() for data in langs)
     icon_problem = group_icon_problem(resources)
+    version_record_problem = version_problem(version_text, version)
     return [
         (f"machine is {machine}", pe.machine == MACHINES[machine], f"{pe.machine:#06x}"),
         ("GUI subsystem", pe.subsystem == SUBSYSTEM_WINDOWS_GUI, f"subsystem {pe.subsystem}"),
@@ -145,13 +168,15 @@ def check(path, machine):
         ("no manifest resource", RT_MANIFEST not in resources, "RT_MANIFEST present"),
         ("version resource names the program",
          PRODUCT_NAME.encode("utf-16-le") in version_text, "product name not found"),
+        (f"version resource carries version {version}", version_record_problem is None,
+         version_record_problem),
     ]
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in MACHINES:
-        sys.exit(f"usage: {sys.argv[0]} <exe> <{'|'.join(MACHINES)}>")
-    results = check(sys.argv[1], sys.argv[2])
+    if len(sys.argv) != 4 or sys.argv[2] not in MACHINES:
+        sys.exit(f"usage: {sys.argv[0]} <exe> <{'|'.join(MACHINES)}> <version>")
+    results = check(*sys.argv[1:])
     for name, ok, detail in results:
         print(f"{'ok  ' if ok else 'FAIL'} {name}" + ("" if ok else f": {detail}"))
     failed = sum(not ok for _, ok, _ in results)

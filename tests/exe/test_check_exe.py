@@ -65,8 +65,8 @@ def build_faulty_exe(work):
 def main():
     with tempfile.TemporaryDirectory() as work:
         exe = build_faulty_exe(work)
-        results = {name: ok for name, ok, _ in check_exe.check(exe, "amd64")}
-        wrong_machine = {name: ok for name, ok, _ in check_exe.check(exe, "i386")}
+        results = {name: ok for name, ok, _ in check_exe.check(exe, "amd64", "1.0.0")}
+        wrong_machine = {name: ok for name, ok, _ in check_exe.check(exe, "i386", "1.0.0")}
     missed = [name for name, ok in results.items() if ok and not name.startswith("machine")]
     missed += [name for name, ok in wrong_machine.items() if ok and name.startswith("machine")]
     wrongly_failed = [name for name, ok in results.items() if not ok and name.startswith("machine")]

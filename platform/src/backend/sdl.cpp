@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "backend/sdl_convert.h"
 #include "backend/sdl_x11.h"
@@ -23,12 +24,34 @@ bool IsFocusGain(const SDL_Event& e) {
   return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
 }
 
+// Each pixel of `from` as a square of `scale` x `scale` pixels of `to`.
+void Enlarge(const Surface& from, int scale, Surface* to) {
+  to->width = from.width * scale;
+  to->height = from.height * scale;
+  to->pixels.resize(static_cast<size_t>(to->width) * to->height);
+  for (int y = 0; y < from.height; ++y) {
+    uint32_t* row = to->Row(y * scale);
+    for (int x = 0; x < from.width; ++x) std::fill_n(row + x * scale, scale, from.Row(y)[x]);
+    for (int copy = 1; copy < scale; ++copy) std::copy_n(row, to->width, to->Row(y * scale + copy));
+  }
+}
+
+// Division that rounds towards minus infinity: a point left of a window is
+// left of its first pixel whatever the scale.
+int FloorDiv(int value, int divisor) {
+  return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() {
+  // On X a program is enlarged as the platform enlarges one that knows
+  // nothing of the screen's density; a Wayland desktop scales its windows
+  // itself.
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) scale_ = X11DesktopScale();
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-    screen_ = SIZE{mode.w, mode.h};
+    screen_ = SIZE{mode.w / scale_, mode.h / scale_};
   } else {
     screen_ = SIZE{1024, 768};
   }
@@ -62,17 +85,26 @@ void SdlBackend::UpdateTitle(HWND hwnd, SDL_Window* window) {
   SetX11WindowName(window, title);
 }
 
+SDL_Rect SdlBackend::OnDesktop(const RECT& r) const {
+  return SDL_Rect{r.left * scale_, r.top * scale_, (r.right - r.left) * scale_,
+                  (r.bottom - r.top) * scale_};
+}
+
+POINT SdlBackend::FromDesktop(int x, int y) const {
+  return POINT{FloorDiv(x, scale_), FloorDiv(y, scale_)};
+}
+
 void SdlBackend::WindowShown(HWND hwnd) {
   const Window* w = FromHandle(hwnd);
   if (!w) return;
   SDL_Window* window = Find(hwnd);
-  const int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
+  const SDL_Rect place = OnDesktop(w->rect);
   if (!window) {
     // Owned windows (the message boxes) stay with their owner: no taskbar
     // entry of their own, and kept above it by the desktop.
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
     if (w->owner) flags |= SDL_WINDOW_SKIP_TASKBAR;
-    window = SDL_CreateWindow("", w->rect.left, w->rect.top, width, height, flags);
+    window = SDL_CreateWindow("", place.x, place.y, place.w, place.h, flags);
     if (!window) {
       SDL_Log("lw: cannot create a window: %s", SDL_GetError());
       return;
@@ -85,7 +117,7 @@ void SdlBackend::WindowShown(HWND hwnd) {
     if (SDL_Window* owner = w->owner ? Find(w->owner->handle) : nullptr)
       SDL_SetWindowModalFor(window, owner);
   } else {
-    SDL_SetWindowPosition(window, w->rect.left, w->rect.top);
+    SDL_SetWindowPosition(window, place.x, place.y);
   }
   UpdateTitle(hwnd, window);
   SDL_ShowWindow(window);
@@ -104,14 +136,14 @@ void SdlBackend::WindowMoved(HWND hwnd) {
   SDL_Window* window = Find(hwnd);
   const Window* w = FromHandle(hwnd);
   if (!window || !w) return;
-  const int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
+  const SDL_Rect place = OnDesktop(w->rect);
   int oldWidth, oldHeight;
   SDL_GetWindowSize(window, &oldWidth, &oldHeight);
-  if (width != oldWidth || height != oldHeight) {
-    SDL_SetWindowSize(window, width, height);
+  if (place.w != oldWidth || place.h != oldHeight) {
+    SDL_SetWindowSize(window, place.w, place.h);
     dirty_.insert(hwnd);
   }
-  SDL_SetWindowPosition(window, w->rect.left, w->rect.top);
+  SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 void SdlBackend::WindowDestroyed(HWND hwnd) {
@@ -141,6 +173,10 @@ void SdlBackend::Present() {
     const Surface* pixels = WindowSurface(hwnd);
     SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!pixels || !target) continue;
+    if (scale_ > 1) {
+      Enlarge(*pixels, scale_, &enlarged_);
+      pixels = &enlarged_;
+    }
     UpdateTitle(hwnd, window);
     const int width = std::min(pixels->width, target->w);
     const int height = std::min(pixels->height, target->h);
@@ -173,7 +209,9 @@ void SdlBackend::Deliver(const SDL_Event& e) {
     case SDL_SYSWMEVENT: {
       keyFromX11_ = X11KeyEvent(e);
       bool motion;
-      if (!X11PointerEvent(e, &pointer_, &motion)) break;
+      POINT root;
+      if (!X11PointerEvent(e, &root, &motion)) break;
+      pointer_ = FromDesktop(root.x, root.y);
       knowPointer_ = true;
       if (buttonDown_ && motion)
         input::MouseMove(pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y);
@@ -254,7 +292,8 @@ void SdlBackend::FocusLost(HWND hwnd) {
 void SdlBackend::DeliverMouse(HWND hwnd, int x, int y, int down) {
   const Window* w = FromHandle(hwnd);
   if (!w) return;
-  POINT screen{w->rect.left + x, w->rect.top + y};
+  const POINT inside = FromDesktop(x, y);
+  POINT screen{w->rect.left + inside.x, w->rect.top + inside.y};
   if (buttonDown_ && knowPointer_) {
     // Motion during a drag arrives through the X events themselves.
     if (down < 0) return;

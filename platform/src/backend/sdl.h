@@ -1,6 +1,8 @@
 // The desktop backend: every top-level window of the program is a borderless
 // SDL window showing its backing surface, and SDL's mouse, keyboard and
-// window events become the layer's input.
+// window events become the layer's input. On a desktop scaled to a whole
+// factor the windows are shown that many times larger, pixel for pixel, and
+// the pointer's places are mapped back: the program sees a screen of 96 dpi.
 #pragma once
 
 #include <map>
@@ -8,7 +10,9 @@
 #include <string>
 
 #include "backend/backend.h"
+#include "gdi/objects.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 union SDL_Event;
 
@@ -37,6 +41,10 @@ class SdlBackend : public Backend {
  private:
   struct Desktop;
 
+  // A window's place on the desktop, and a point of the desktop in the
+  // layer's (smaller) pixels.
+  SDL_Rect OnDesktop(const RECT& r) const;
+  POINT FromDesktop(int x, int y) const;
   SDL_Window* Find(HWND hwnd) const;
   HWND FromSdl(unsigned windowId) const;
   void Present();
@@ -47,7 +55,9 @@ class SdlBackend : public Backend {
   void FocusLost(HWND hwnd);
   void UpdateTitle(HWND hwnd, SDL_Window* window);
 
-  SIZE screen_{};
+  int scale_ = 1;
+  SIZE screen_{};     // as the program sees it
+  Surface enlarged_;  // a window's pixels as presented at scale_
   std::map<HWND, SDL_Window*> windows_;
   std::map<HWND, std::string> titles_;
   std::set<HWND> dirty_;

@@ -4,6 +4,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace lw {
 namespace {
@@ -11,6 +15,26 @@ namespace {
 // The core protocol's SendEvent request (X11/Xproto.h, whose BOOL is not ours).
 constexpr unsigned char kSendEventRequest = 25;
 XErrorHandler previousHandler = nullptr;
+constexpr int kBaseDpi = 96;
+constexpr int kMostScale = 8;
+
+// Xft.dpi from the resources the desktop put on the screen, or 0.
+int XftDpi() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 0;
+  int dpi = 0;
+  if (const char* resources = XResourceManagerString(display)) {
+    XrmInitialize();
+    XrmDatabase database = XrmGetStringDatabase(resources);
+    char* type = nullptr;
+    XrmValue value{};
+    if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+      dpi = static_cast<int>(std::strtod(value.addr, nullptr));
+    XrmDestroyDatabase(database);
+  }
+  XCloseDisplay(display);
+  return dpi;
+}
 
 int IgnorePostsToGoneWindows(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow && error->request_code == kSendEventRequest) return 0;
@@ -18,6 +42,15 @@ int IgnorePostsToGoneWindows(Display* display, XErrorEvent* error) {
 }
 
 }  // namespace
+
+int X11DesktopScale() {
+  if (const char* chosen = std::getenv("GDK_SCALE")) {
+    char* end = nullptr;
+    const long scale = std::strtol(chosen, &end, 10);
+    if (*chosen && !*end && scale >= 1 && scale <= kMostScale) return static_cast<int>(scale);
+  }
+  return std::clamp(XftDpi() / kBaseDpi, 1, kMostScale);
+}
 
 void ToleratePostsToGoneWindows() {
   if (!previousHandler) previousHandler = XSetErrorHandler(IgnorePostsToGoneWindows);

@@ -10,6 +10,12 @@ union SDL_Event;
 
 namespace lw {
 
+// The desktop's scale for programs that know nothing of the screen's
+// density, as GNOME and KDE set it on such a screen: $GDK_SCALE when it is a
+// whole number, otherwise the X resource Xft.dpi in whole multiples of 96
+// (2 at 192, 3 at 288), 1 without either.
+int X11DesktopScale();
+
 // SDL writes the UTF-8 title into the old WM_NAME property as if it were
 // Latin-1; tools that read only that property (xdotool search, older window
 // lists) then see garbage. This writes it again, typed as UTF8_STRING.

@@ -56,9 +56,7 @@ FT_Library FreeTypeLibrary() {
   return library.handle;
 }
 
-const char kFaceFamily[] = LW_FACE_FAMILY;
-
-FaceFile BuiltFaceFile() { return FaceFile{LW_FACE_FILE, LW_FACE_INDEX}; }
+FaceFile BuiltFaceFile() { return FaceFile{runtime_files::kFaceFile, runtime_files::kFaceIndex}; }
 
 bool FaceStream::Open(FT_Library library, const FaceFile& file, FT_Face* face) {
   const int fd = open(file.path.c_str(), O_RDONLY | O_CLOEXEC);

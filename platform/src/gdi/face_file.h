@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "lw/runtime_files.h"
+
 namespace lw {
 
 struct FaceFile {
@@ -23,7 +25,7 @@ struct FaceFile {
 FT_Library FreeTypeLibrary();
 
 // The family all text is drawn in, as FreeType names it.
-extern const char kFaceFamily[];
+using runtime_files::kFaceFamily;
 
 // The file found when the layer was built; an empty path when none was.
 FaceFile BuiltFaceFile();

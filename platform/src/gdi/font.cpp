@@ -199,6 +199,11 @@ class FontCache {
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
+  const char* Family() const {
+    if (!face_) return nullptr;
+    return face_->family_name ? face_->family_name : "";
+  }
+
   SizedFace& FaceFor(const Font& font) {
     auto key = std::make_pair(font.pixelHeight, font.bold);
     auto found = faces_.find(key);
@@ -221,6 +226,8 @@ FontCache& Cache() {
 }
 
 }  // namespace
+
+const char* FamilyInUse() { return Cache().Family(); }
 
 const FontMetrics& MetricsOf(const Font& font) { return Cache().FaceFor(font).Metrics(); }
 

@@ -31,6 +31,10 @@ struct FontMetrics {
   int maxCharWidth = 0;
 };
 
+// The family of the face text is drawn in (opened on first use): the layer's
+// own, another when that is missing, or null when no font can be opened.
+const char* FamilyInUse();
+
 const FontMetrics& MetricsOf(const Font& font);
 const Glyph& GlyphOf(const Font& font, char32_t codePoint);
 

@@ -2,6 +2,7 @@
 
 #include "gdi/coverage.h"
 #include "gdi/face_file.h"
+#include "lw/runtime_files.h"
 
 namespace lw {
 namespace {
@@ -12,7 +13,7 @@ class SymbolFont {
   SymbolFont() {
     FT_Library library = FreeTypeLibrary();
     FT_Face face = nullptr;
-    if (!library || FT_New_Face(library, LW_SYMBOL_FONT_FILE, 0, &face) != 0) return;
+    if (!library || FT_New_Face(library, runtime_files::kSymbolFontFile, 0, &face) != 0) return;
     if (FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL) == 0)
       face_ = face;
     else

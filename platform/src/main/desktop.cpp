@@ -1,6 +1,7 @@
 #include "main/desktop.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "backend/desktop_module.h"
 #include "backend/start.h"
 #include "core/kernel.h"
+#include "lw/runtime_files.h"
 
 namespace lw {
 namespace {
@@ -17,15 +19,21 @@ bool Named(const char* variable) {
   return value && *value;
 }
 
-// The module sits beside the program, wherever it was started from.
-std::string ModulePath() {
-  std::string path = ExecutablePath();
-  path.erase(path.find_last_of('/') + 1);
-  return path + LW_DESKTOP_MODULE;
+void ReportNoModule(const std::string& why) {
+  std::fprintf(stderr, "lw: cannot load the desktop backend (%s); running headless\n", why.c_str());
 }
 
-void ReportNoModule(const char* why) {
-  std::fprintf(stderr, "lw: cannot load the desktop backend (%s); running headless\n", why);
+// The module in the first of its folders that holds it, wherever the program
+// was started from; empty, with the places looked at in `looked`, when none does.
+std::string ModulePath(std::string* looked) {
+  std::string programFolder = ExecutablePath();
+  programFolder.erase(programFolder.find_last_of('/') + 1);
+  for (const char* folder : runtime_files::kDesktopModuleFolders) {
+    const std::string path = programFolder + folder + runtime_files::kDesktopModule;
+    if (access(path.c_str(), F_OK) == 0) return path;
+    *looked += (looked->empty() ? "no " : ", nor ") + path;
+  }
+  return "";
 }
 
 }  // namespace
@@ -35,7 +43,13 @@ bool DisplayNamed() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
 std::unique_ptr<Backend> OpenDesktop() {
   // Never closed: the backend's code and SDL's threads live in it until the
   // process ends.
-  void* module = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string looked;
+  const std::string path = ModulePath(&looked);
+  if (path.empty()) {
+    ReportNoModule(looked);
+    return nullptr;
+  }
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) {
     ReportNoModule(dlerror());
     return nullptr;

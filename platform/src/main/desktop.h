@@ -13,9 +13,9 @@ namespace lw {
 // Whether $DISPLAY or $WAYLAND_DISPLAY names a desktop.
 bool DisplayNamed();
 
-// The desktop backend from the module beside the program, or null (with a
-// line on stderr saying why) when the module, SDL or the desktop is not
-// there.
+// The desktop backend from its module (lw/runtime_files.h says where it is
+// looked for), or null (with a line on stderr saying why) when the module,
+// SDL or the desktop is not there.
 std::unique_ptr<Backend> OpenDesktop();
 
 // Runs the program's WinMain on this thread with `desktop` and returns its

@@ -15,10 +15,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "backend/script.h"
+#include "gdi/font.h"
+#include "lw/runtime_files.h"
 #include "lw/testing.h"
 #include "main/desktop.h"
 #include "main/window_questions.h"
@@ -53,9 +56,32 @@ lw::testing::Options OptionsFromEnvironment(int argc, char** argv) {
   return options;
 }
 
+// Without a font the program cannot show a word, so it ends before it
+// starts, saying which face it needs. Another face, or no symbol font, costs
+// only looks: it runs, and says what it lacks.
+bool HasFonts() {
+  namespace files = lw::runtime_files;
+  const char* family = lw::FamilyInUse();
+  if (!family) {
+    std::fprintf(stderr,
+                 "lw: no font to draw text in: the program needs the face %s (%s), and "
+                 "fontconfig knows no font at all\n",
+                 files::kFaceFamily, files::kFaceFile);
+    return false;
+  }
+  if (std::strcmp(family, files::kFaceFamily) != 0)
+    std::fprintf(stderr, "lw: the face %s is missing; text is drawn in %s instead\n",
+                 files::kFaceFamily, family);
+  if (access(files::kSymbolFontFile, R_OK) != 0)
+    std::fprintf(stderr, "lw: no symbol font (%s): the caption's close button shows no glyph\n",
+                 files::kSymbolFontFile);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!HasFonts()) return 1;
   const lw::testing::Options options = OptionsFromEnvironment(argc, argv);
   if (!std::getenv("LW_SCRIPT") && lw::DisplayNamed()) {
     if (std::unique_ptr<lw::Backend> desktop = lw::OpenDesktop()) {
