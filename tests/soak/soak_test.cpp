@@ -264,8 +264,8 @@ class SoakRun : public AppTest {
   // The program as it was before an event.
   struct Before {
     bool box_open = false;
-    HWND menu = nullptr;  // the open system menu
-    bool menu_open = false;
+    bool menu_open = false;  // the system menu
+    RECT menu{};
     HWND focus = nullptr;
     HWND active = nullptr;
     HWND capture = nullptr;
@@ -276,8 +276,7 @@ class SoakRun : public AppTest {
   Before Look() const {
     Before b;
     b.box_open = !OpenBoxes().empty();
-    b.menu = SystemMenu();
-    b.menu_open = b.menu != nullptr;
+    b.menu_open = GetWindowRect(SystemMenu(), &b.menu);
     b.focus = GetFocus();
     b.active = GetActiveWindow();
     b.capture = GetCapture();
@@ -499,10 +498,7 @@ class SoakRun : public AppTest {
       return "";
     }
     if (g.released && g.had_press && g.down.hit == HTCLOSE && g.up.hit == HTCLOSE) return "";
-    RECT menu = before.rect;
-    if (g.released && before.menu_open && GetWindowRect(before.menu, &menu) && PtInRect(&menu, p)) {
-      return "";
-    }
+    if (g.released && before.menu_open && PtInRect(&before.menu, p)) return "";
     return "ended by something that is none of the ways of closing";
   }
 
