@@ -324,6 +324,9 @@ class SoakRun : public AppTest {
     // A press while the button is already down goes where the one before it
     // went when that window took the mouse; otherwise to what is under it.
     if (press && (!held_.down || before.capture == nullptr)) held_ = Held{true, SpotAt(p, before)};
+    // Another program coming to the front takes the mouse from the window:
+    // the press goes on, but no longer for anything of the window's.
+    if (e.action == Action::kOtherProgram) held_.spot = Spot{};
     g.pressed = press;
     g.released = release;
     g.had_press = held_.down;
