@@ -129,11 +129,15 @@ bool IsChord(const std::vector<UINT>& keys, unsigned modifiers, UINT vk) {
   return !keys.empty() && keys.back() == vk && ModifiersOf(keys) == modifiers;
 }
 
-// The keys that close the window: Escape alone, and Alt+F4 (with Shift or
-// Ctrl too, which the platform's Alt+F4 does not look at).
+// Whether the chord comes as a system key: Alt held without Ctrl. With Ctrl,
+// Ctrl+Alt is a plain chord (tests/probes/input_key.cpp).
+bool IsSystemChord(const std::vector<UINT>& keys) {
+  return (ModifiersOf(keys) & (kAlt | kCtrl)) == kAlt;
+}
+
+// The keys that close the window: Escape alone, and Alt+F4, with Shift too.
 bool ClosesWindow(const std::vector<UINT>& keys) {
-  return IsChord(keys, 0, VK_ESCAPE) ||
-         (!keys.empty() && keys.back() == VK_F4 && (ModifiersOf(keys) & kAlt));
+  return IsChord(keys, 0, VK_ESCAPE) || (keys.back() == VK_F4 && IsSystemChord(keys));
 }
 
 // Events from a seed. The numbers come straight from the engine, whose
@@ -342,10 +346,11 @@ class SoakRun : public AppTest {
   static bool ClickedOn(const Gesture& g, int id) {
     return g.released && g.had_press && g.down.control == id && g.up.control == id;
   }
-  // Space without Alt on the control that had the focus, for the window.
+  // Space as a plain key (without Alt, or with Ctrl+Alt) on the control
+  // that had the focus, for the window.
   bool SpaceOn(const Event& e, const Before& before, int id) const {
     return e.action == Action::kKeys && !before.menu_open && e.keys.back() == VK_SPACE &&
-           !(ModifiersOf(e.keys) & kAlt) && before.focus == Control(id);
+           !IsSystemChord(e.keys) && before.focus == Control(id);
   }
 
   POINT PointOf(const Event& e) const {
