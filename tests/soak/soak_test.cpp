@@ -234,7 +234,7 @@ struct Verdict {
   int sent = 0;        // events sent before the run ended or failed
   std::string broken;  // the invariant broken, or empty
   bool ended = false;
-  int boxes = 0, menus = 0, toggles = 0;  // how much of the program the run reached
+  int boxes = 0, menus = 0, toggles = 0, moves = 0;  // how much of the program the run reached
 };
 
 class SoakRun : public AppTest {
@@ -255,6 +255,7 @@ class SoakRun : public AppTest {
       verdict.boxes += !before.box_open && !session().Ended() && !OpenBoxes().empty();
       verdict.menus += !before.menu_open && !session().Ended() && SystemMenu() != nullptr;
       verdict.toggles += !session().Ended() && CheckStates() != before.marks;
+      verdict.moves += !session().Ended() && Moved(before);
       if (!verdict.broken.empty()) break;
       Remember(gesture);
     }
@@ -434,12 +435,15 @@ class SoakRun : public AppTest {
         return "a check mark changed without its own click or Space";
       }
     }
-    RECT rect{};
-    GetWindowRect(MainWindow(), &rect);
-    if (!EqualRect(&rect, &before.rect) && !Moving(g, before)) {
+    if (Moved(before) && !Moving(g, before)) {
       return "the window's rectangle changed without a move";
     }
     return BrokenFocus(e, g, before);
+  }
+
+  bool Moved(const Before& before) const {
+    RECT rect{};
+    return GetWindowRect(MainWindow(), &rect) && !EqualRect(&rect, &before.rect);
   }
 
   // A move is under way while the main window holds the mouse: a press on
@@ -541,7 +545,7 @@ Outcome RunInChild(const std::vector<Event>& events, bool verbose) {
     }
     std::ostringstream report;
     report << verdict.ended << " " << verdict.sent << " " << verdict.boxes << " " << verdict.menus
-           << " " << verdict.toggles << " " << verdict.broken;
+           << " " << verdict.toggles << " " << verdict.moves << " " << verdict.broken;
     const std::string text = report.str();
     if (write(pipe_ends[1], text.data(), text.size()) < 0) _exit(2);
     _exit(0);
@@ -560,7 +564,7 @@ Outcome RunInChild(const std::vector<Event>& events, bool verbose) {
   std::istringstream fields(report);
   Outcome outcome;
   Verdict& v = outcome.verdict;
-  fields >> v.ended >> v.sent >> v.boxes >> v.menus >> v.toggles;
+  fields >> v.ended >> v.sent >> v.boxes >> v.menus >> v.toggles >> v.moves;
   fields.get();
   std::getline(fields, outcome.what);
   outcome.failed = !outcome.what.empty();
@@ -616,6 +620,7 @@ TEST(SoakTest, RandomInputHoldsTheInvariants) {
     total.boxes += v.boxes;
     total.menus += v.menus;
     total.toggles += v.toggles;
+    total.moves += v.moves;
     if (!outcome.failed) continue;
     std::ostringstream shortest;
     const std::vector<Event> shrunk = Shrink(events, outcome.what);
@@ -625,8 +630,8 @@ TEST(SoakTest, RandomInputHoldsTheInvariants) {
   }
   std::printf(
       "soak: %d runs from seed %d, %ld events, every invariant held: %d boxes and %d system menus "
-      "opened, %d marks changed, %d runs ended the program\n",
-      runs, first_seed, sent, total.boxes, total.menus, total.toggles, ended);
+      "opened, %d marks changed, %d moves of the window, %d runs ended the program\n",
+      runs, first_seed, sent, total.boxes, total.menus, total.toggles, total.moves, ended);
 }
 
 }  // namespace
