@@ -9,9 +9,64 @@ WindowObject* ObjectOf(HWND window) {
   return reinterpret_cast<WindowObject*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-// What a child sends its parent about itself, with its own handle in lparam.
-bool IsChildNotification(UINT message) {
-  return message == WM_COMMAND || message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN;
+// How a notification names the control that sent it: its handle in lparam,
+// or in the structure lparam points to. Owner-draw messages about a menu
+// (ODT_MENU), a WM_COMMAND from a menu or an accelerator and the scroll
+// messages of the window's own scroll bars (lparam 0) name no control.
+HWND HandleInLParam(HWND, LPARAM lparam) { return reinterpret_cast<HWND>(lparam); }
+
+template <typename Item>
+HWND ItemWindow(HWND, LPARAM lparam) {
+  const auto* item = reinterpret_cast<const Item*>(lparam);
+  return item == nullptr || item->CtlType == ODT_MENU ? nullptr : item->hwndItem;
+}
+
+// WM_MEASUREITEM comes before the control is drawn, and names it by its
+// identifier alone.
+HWND MeasuredWindow(HWND parent, LPARAM lparam) {
+  const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lparam);
+  if (item == nullptr || item->CtlType == ODT_MENU) return nullptr;
+  return GetDlgItem(parent, static_cast<int>(item->CtlID));
+}
+
+HWND NotifyingWindow(HWND, LPARAM lparam) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+  return header == nullptr ? nullptr : header->hwndFrom;
+}
+
+// Every notification a control sends its parent about itself. Not here:
+// WM_PARENTNOTIFY, which the platform sends about a child's creation,
+// destruction or a click on it, for the parent itself.
+struct ChildNotification {
+  UINT message;
+  HWND (*sender)(HWND parent, LPARAM lparam);
+};
+constexpr ChildNotification kChildNotifications[] = {
+    {WM_COMMAND, HandleInLParam},
+    {WM_CTLCOLORMSGBOX, HandleInLParam},
+    {WM_CTLCOLOREDIT, HandleInLParam},
+    {WM_CTLCOLORLISTBOX, HandleInLParam},
+    {WM_CTLCOLORBTN, HandleInLParam},
+    {WM_CTLCOLORDLG, HandleInLParam},
+    {WM_CTLCOLORSCROLLBAR, HandleInLParam},
+    {WM_CTLCOLORSTATIC, HandleInLParam},
+    {WM_HSCROLL, HandleInLParam},
+    {WM_VSCROLL, HandleInLParam},
+    {WM_VKEYTOITEM, HandleInLParam},
+    {WM_CHARTOITEM, HandleInLParam},
+    {WM_DRAWITEM, ItemWindow<DRAWITEMSTRUCT>},
+    {WM_DELETEITEM, ItemWindow<DELETEITEMSTRUCT>},
+    {WM_COMPAREITEM, ItemWindow<COMPAREITEMSTRUCT>},
+    {WM_MEASUREITEM, MeasuredWindow},
+    {WM_NOTIFY, NotifyingWindow},
+};
+
+// The control a notification came from, or null for any other message.
+HWND SenderOf(HWND parent, UINT message, LPARAM lparam) {
+  for (const ChildNotification& notification : kChildNotifications) {
+    if (notification.message == message) return notification.sender(parent, lparam);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -73,14 +128,15 @@ LRESULT CALLBACK WindowObject::Procedure(HWND window, UINT message, WPARAM wpara
   if (self == nullptr) return DefaultWindowProc(window, message, wparam, lparam);
   if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   LRESULT result = 0;
-  if (IsChildNotification(message) && HandBackToSender(message, wparam, lparam, &result)) {
+  if (HandBackToSender(SenderOf(window, message, lparam), message, wparam, lparam, &result)) {
     return result;
   }
   return self->HandleMessage(message, wparam, lparam);
 }
 
-bool WindowObject::HandBackToSender(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
-  WindowObject* sender = FromHandle(reinterpret_cast<HWND>(lparam));
+bool WindowObject::HandBackToSender(HWND sender_window, UINT message, WPARAM wparam, LPARAM lparam,
+                                    LRESULT* result) {
+  WindowObject* sender = FromHandle(sender_window);
   return sender != nullptr && sender->AnswerNotification(message, wparam, lparam, result);
 }
 

@@ -2,9 +2,9 @@
 // every control are window objects. The platform hands each message of such
 // a window to one procedure, which finds the object in the window's user
 // data and lets it handle the message. A notification that a child sends
-// its parent (WM_COMMAND, a colour request) goes back to the child's object
-// first, found the same way; only what the child leaves comes to the
-// parent's own handling.
+// its parent about itself (WM_COMMAND, a colour request, owner-draw, scroll,
+// WM_NOTIFY) goes back to the child's object first, found the same way;
+// only what the child leaves comes to the parent's own handling.
 #pragma once
 
 #include "winapi.h"
@@ -75,7 +75,8 @@ class WindowObject {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void Attach(HWND window);
-  static bool HandBackToSender(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
+  static bool HandBackToSender(HWND sender, UINT message, WPARAM wparam, LPARAM lparam,
+                               LRESULT* result);
 
   HWND handle_ = nullptr;
   WNDPROC class_procedure_ = nullptr;  // a system class's, once subclassed

@@ -145,9 +145,6 @@ struct DamagedBanner {
   std::vector<unsigned char> (*damage)();
 };
 
-std::vector<unsigned char> Truncated() {
-  return std::vector<unsigned char>(kBannerJpeg, kBannerJpeg + kBannerJpegSize / 2);
-}
 std::vector<unsigned char> Scrambled() {
   std::vector<unsigned char> bytes(kBannerJpeg, kBannerJpeg + kBannerJpegSize);
   for (size_t i = 20; i < bytes.size(); i += 7) bytes[i] = static_cast<unsigned char>(i * 31);
@@ -178,12 +175,25 @@ TEST_P(DamagedBannerTest, LeavesTheBackgroundAndTheWindowLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, DamagedBannerTest,
-                         ::testing::Values(DamagedBanner{"Truncated", Truncated},
-                                           DamagedBanner{"Scrambled", Scrambled},
+                         ::testing::Values(DamagedBanner{"Scrambled", Scrambled},
                                            DamagedBanner{"NotAJpeg", NotAPicture}),
                          [](const ::testing::TestParamInfo<DamagedBanner>& case_info) {
                            return case_info.param.name;
                          });
+
+// A banner cut short is shown as libjpeg completes it: its top as it is, the
+// rest grey.
+TEST_F(ControlsTest, BannerCutShortShowsItsTopAndGreyBelow) {
+  const std::vector<unsigned char> half(kBannerJpeg, kBannerJpeg + kBannerJpegSize / 2);
+  Start(lw::testing::Options(), ShowPicture(half));
+  ASSERT_NE(MainWindow(), nullptr);
+  int banner_pixels = 0;
+  for (int x = 0; x < 500; ++x) banner_pixels += ClientPixel(x, 2) != ClientPixel(x + 1, 2);
+  EXPECT_GT(banner_pixels, 100) << "the top row is the banner's";
+  for (const POINT& p : {POINT{0, 199}, POINT{250, 199}, POINT{499, 199}}) {
+    EXPECT_EQ(ClientPixel(p.x, p.y), 0x808080u) << p.x << ", " << p.y;
+  }
+}
 
 // After a change of the system colours the label and the window follow at
 // their next paint; the picture box, the group box and the check boxes keep

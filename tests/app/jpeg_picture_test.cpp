@@ -3,6 +3,7 @@
 // the edges of the decoder's limits, and a replaced banner at start-up.
 #include "ui/controls/jpeg_picture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -73,9 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
         // libjpeg makes no RGB of CMYK: the box shows its background.
         CorpusCase{"cmyk.jpg", 0, 0},
         // Each scan is a pass over the whole picture: beyond the limit.
-        CorpusCase{"many-scans.jpg", 0, 0}, CorpusCase{"truncated.jpg", 0, 0},
-        CorpusCase{"zero-height.jpg", 0, 0}, CorpusCase{"headers-4096x4096.jpg", 0, 0},
-        CorpusCase{"progressive-headers-4096x4096.jpg", 0, 0},
+        CorpusCase{"many-scans.jpg", 0, 0}, CorpusCase{"zero-height.jpg", 0, 0},
+        // Cut off before its first scan: there is no picture to complete.
+        CorpusCase{"truncated.jpg", 0, 0},
+        // Damage libjpeg makes good with a warning is shown as it decodes,
+        // grey where the data ends, even when none is left for any pixel.
+        CorpusCase{"newer-jfif.jpg", 40, 24}, CorpusCase{"stray-bytes.jpg", 40, 24},
+        CorpusCase{"cut-in-scan.jpg", 40, 24}, CorpusCase{"headers-4096x4096.jpg", 4096, 4096},
+        CorpusCase{"progressive-headers-4096x4096.jpg", 4096, 4096},
+        CorpusCase{"progressive-without-last-scan.jpg", 40, 24},
         CorpusCase{"failed-headers-20000x20000.jpg", 0, 0},
         CorpusCase{"failed-headers-65500x65500.jpg", 0, 0},
         CorpusCase{"failed-wide-43690x32768.jpg", 0, 0}),
@@ -99,6 +106,28 @@ TEST(JpegPictureTest, GreyComesOutAsBottomUpRowsOfEqualBlueGreenRed) {
       EXPECT_EQ(row[3 * x], row[3 * x + 2]);
     }
   }
+}
+
+// A warning leaves the picture as libjpeg decoded it: the same pixels as the
+// file without the damage, or, for a file cut short, the same first block
+// and grey where the data ran out.
+TEST(JpegPictureTest, WarningsLeaveThePictureAsDecoded) {
+  const ui::DecodedPicture whole = Decode(ReadCorpusFile("baseline-420.jpg"));
+  ASSERT_FALSE(whole.empty());
+  const size_t stride = (whole.width * 3 + 3) & ~3;
+  const size_t size = stride * whole.height;
+  for (const char* file : {"newer-jfif.jpg", "stray-bytes.jpg"}) {
+    const ui::DecodedPicture warned = Decode(ReadCorpusFile(file));
+    ASSERT_FALSE(warned.empty()) << file;
+    EXPECT_TRUE(std::equal(&warned.rows[0], &warned.rows[size], &whole.rows[0])) << file;
+  }
+  const ui::DecodedPicture cut = Decode(ReadCorpusFile("cut-in-scan.jpg"));
+  ASSERT_FALSE(cut.empty());
+  const size_t top_row = size - stride;  // the rows are bottom-up
+  EXPECT_TRUE(std::equal(&cut.rows[top_row], &cut.rows[top_row + 8 * 3], &whole.rows[top_row]));
+  const size_t bottom_right = (cut.width - 1) * 3;
+  EXPECT_EQ(cut.rows[bottom_right], cut.rows[bottom_right + 1]);
+  EXPECT_EQ(cut.rows[bottom_right], cut.rows[bottom_right + 2]);
 }
 
 // A flat grey picture of the given size, encoded here: a few bytes per

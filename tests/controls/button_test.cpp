@@ -193,4 +193,20 @@ TEST_F(Button, SpaceHeldWhileTheFocusLeavesIsNoClick) {
   EXPECT_EQ(Check(c.check2), BST_UNCHECKED);
 }
 
+// A press ends when another window takes the mouse (another program comes
+// to the front, a menu opens): the release that follows on the button is no
+// click.
+TEST_F(Button, PressEndsWhenTheCaptureGoesElsewhere) {
+  for (HWND button : {c.check1, c.push}) {
+    const POINT in = CenterOf(button);
+    s.Press(in.x, in.y);
+    RunOnApp(s, [&] { SetCapture(c.group); });
+    EXPECT_FALSE(Pushed(button));
+    RunOnApp(s, [] { ReleaseCapture(); });
+    s.Release(in.x, in.y);
+    EXPECT_EQ(Check(button), BST_UNCHECKED);
+  }
+  EXPECT_TRUE(Reports().empty());
+}
+
 }  // namespace

@@ -293,7 +293,7 @@ const WayOfClosing kWaysOfClosing[] = {
 
 void PrintTo(const WayOfClosing& way, std::ostream* out) { *out << way.name; }
 
-class Closing : public ::testing::TestWithParam<WayOfClosing> {};
+class Closing : public MessageBox, public ::testing::WithParamInterface<WayOfClosing> {};
 
 // Every way of closing ends the box with IDOK and gives the activation back
 // to the main window, whose focus memory returns the focus to the button.

@@ -41,9 +41,18 @@ open(sys.argv[1], "w").write("\n".join(lines) + "\n")
 PY
 jpegtran -scans "$work/many.scans" -outfile "$out/many-scans.jpg" "$out/grey.jpg"
 
-# Truncated: half of the entropy-coded data is missing.
+# Truncated: cut in the middle of its headers, before any scan.
 size="$(stat -c %s "$out/baseline-420.jpg")"
 head -c $((size / 2)) "$out/baseline-420.jpg" >"$out/truncated.jpg"
+
+# Damage that libjpeg makes good with a warning (tests/jpeg/damaged.py): a
+# newer JFIF revision, stray bytes before a marker, a file cut short in its
+# scan; and a progressive picture without its last scan, which libjpeg would
+# smooth where the program's Windows decoder does not.
+python3 "$here/../jpeg/damaged.py" "$out/baseline-420.jpg" "$out"
+python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); import damaged
+open(sys.argv[3], "wb").write(damaged.without_last_scan(open(sys.argv[2], "rb").read()))' \
+  "$here/../jpeg" "$out/progressive.jpg" "$out/progressive-without-last-scan.jpg"
 
 # Headers that claim more than the data holds. A wide picture, valid as made.
 # (ImageMagick's policy refuses a picture this wide, so the PPM is written here.)

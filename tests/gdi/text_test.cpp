@@ -93,10 +93,12 @@ TEST_F(GuiFontText, OpaqueTextFillsItsCellWithTheBackgroundColour) {
   EXPECT_EQ(canvas_.At(4, 6), RGB(255, 0, 0)) << "the top-left of B, 8 rows above the baseline";
 }
 
+// A lead byte takes the byte after it even when the two are no character:
+// one question mark, as the platform converts them.
 TEST_F(GuiFontText, InvalidGbkBytesDrawAsQuestionMarks) {
   SIZE question{}, invalid{};
-  GetTextExtentPoint32A(dc(), "a??z", 4, &question);
-  GetTextExtentPoint32A(dc(), "a\xFF\x80z", 4, &invalid);
+  GetTextExtentPoint32A(dc(), "a?z", 3, &question);
+  GetTextExtentPoint32A(dc(), "a\x81\x30z", 4, &invalid);
   EXPECT_EQ(invalid.cx, question.cx);
   SIZE lonelyLead{};
   GetTextExtentPoint32A(dc(), "a\xC1", 2, &lonelyLead);

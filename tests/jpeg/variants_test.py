@@ -6,6 +6,11 @@ Kept variants must decode to exactly the pixels Debian's decoder (djpeg, the
 same libjpeg-turbo with everything in) gives; dropped ones must be refused
 cleanly, so that the picture box shows its background. Each fixture is made
 here from one small test picture with cjpeg, and djpeg first proves it valid.
+Damaged ones (damaged.py) decode as djpeg decodes them, with its warning. A
+progressive picture with coefficients missing decodes without libjpeg's block
+smoothing, which the program's decoder leaves out: to the pixels djpeg gives
+once jpegtran has written the same coefficients out whole (zero where they
+were missing), which djpeg does not smooth.
 The probe runs under wine, in a prefix of its own.
 
 Usage: variants_test.py <decode_probe.exe> <wine>
@@ -16,23 +21,33 @@ import subprocess
 import sys
 import tempfile
 
+import damaged
+
 WIDTH, HEIGHT = 45, 29  # a partial MCU at the right and at the bottom
 
-# (name, cjpeg options, decoded by the program?)
+EXACT, REFUSED, UNSMOOTHED = "decoded exactly", "refused cleanly", "decoded without smoothing"
+# (name, cjpeg options, damage, what the program makes of it)
 VARIANTS = [
-    ("baseline 4:2:0", ["-sample", "2x2"], True),
-    ("baseline 4:2:2", ["-sample", "2x1"], True),
-    ("baseline 4:4:0", ["-sample", "1x2"], True),
-    ("baseline 4:4:4", ["-sample", "1x1"], True),
-    ("baseline grey", ["-grayscale"], True),
-    ("baseline, optimised Huffman tables", ["-optimize"], True),
-    ("baseline, a restart marker every row", ["-restart", "1"], True),
-    ("sequential, one scan per component", ["-scans", "scans.txt"], True),
-    ("progressive 4:2:0", ["-progressive"], True),
-    ("progressive 4:4:4", ["-progressive", "-sample", "1x1"], True),
-    ("progressive grey", ["-progressive", "-grayscale"], True),
-    ("arithmetic coding", ["-arithmetic"], False),
-    ("arithmetic coding, progressive", ["-arithmetic", "-progressive"], False),
+    ("baseline 4:2:0", ["-sample", "2x2"], None, EXACT),
+    ("baseline 4:2:2", ["-sample", "2x1"], None, EXACT),
+    ("baseline 4:4:0", ["-sample", "1x2"], None, EXACT),
+    ("baseline 4:4:4", ["-sample", "1x1"], None, EXACT),
+    ("baseline grey", ["-grayscale"], None, EXACT),
+    ("baseline, optimised Huffman tables", ["-optimize"], None, EXACT),
+    ("baseline, a restart marker every row", ["-restart", "1"], None, EXACT),
+    ("sequential, one scan per component", ["-scans", "scans.txt"], None, EXACT),
+    ("progressive 4:2:0", ["-progressive"], None, EXACT),
+    ("progressive 4:4:4", ["-progressive", "-sample", "1x1"], None, EXACT),
+    ("progressive grey", ["-progressive", "-grayscale"], None, EXACT),
+    ("arithmetic coding", ["-arithmetic"], None, REFUSED),
+    ("arithmetic coding, progressive", ["-arithmetic", "-progressive"], None, REFUSED),
+    ("a newer JFIF revision", [], damaged.newer_jfif, EXACT),
+    ("stray bytes before a marker", [], damaged.stray_bytes, EXACT),
+    ("cut short in its scan", [], damaged.cut_in_scan, EXACT),
+    ("progressive, cut short after two scans", ["-progressive"], damaged.after_first_scans,
+     UNSMOOTHED),
+    ("progressive, without its last scan", ["-progressive"], damaged.without_last_scan,
+     UNSMOOTHED),
 ]
 
 
@@ -60,11 +75,29 @@ def fnv1a(data):
 def reference(path):
     """Debian's decoding, as 'WxH hash' in the probe's form, or None."""
     done = subprocess.run(["djpeg", "-rgb", "-ppm", path], capture_output=True)
-    if done.returncode != 0:
+    if done.returncode not in (0, 2):  # 2: decoded, with a warning
         return None
     magic, size, depth, pixels = done.stdout.split(b"\n", 3)
     width, height = map(int, size.split())
     return f"{width}x{height} {fnv1a(pixels):016x}"
+
+
+def expected(jpeg, outcome):
+    """What the probe must answer, and what is wrong with the fixture itself
+    (None when it is fit for its case)."""
+    djpeg = reference(jpeg)
+    if djpeg is None:
+        return None, "djpeg cannot decode it"
+    if outcome == REFUSED:
+        return "refused", None
+    if outcome == EXACT:
+        return djpeg, None
+    whole = jpeg + ".whole.jpg"
+    subprocess.run(["jpegtran", "-outfile", whole, jpeg], capture_output=True)
+    unsmoothed = reference(whole)
+    if unsmoothed == djpeg:
+        return unsmoothed, "djpeg does not smooth it: a case that shows nothing"
+    return unsmoothed, None
 
 
 def run_probe(probe, wine, folder, names):
@@ -92,24 +125,27 @@ def main():
             out.write(test_picture())
         with open(os.path.join(folder, "scans.txt"), "w") as out:
             out.write("0;\n1;\n2;\n")
-        names, references = [], {}
-        for i, (name, options, _) in enumerate(VARIANTS):
-            jpeg = f"variant{i}.jpg"
+        names, wants, checks = [], {}, {}
+        for i, (name, options, damage, outcome) in enumerate(VARIANTS):
+            jpeg = os.path.join(folder, f"variant{i}.jpg")
             subprocess.run(["cjpeg", "-quality", "90", *options, "-outfile", jpeg, "picture.ppm"],
                            cwd=folder, check=True)
-            names.append(jpeg)
-            references[jpeg] = reference(os.path.join(folder, jpeg))
+            if damage:
+                with open(jpeg, "rb") as file:
+                    data = damage(file.read())
+                with open(jpeg, "wb") as file:
+                    file.write(data)
+            names.append(os.path.basename(jpeg))
+            wants[jpeg], checks[jpeg] = expected(jpeg, outcome)
         decoded, done = run_probe(probe, wine, folder, names)
 
-    failed = 0
-    for (name, _, kept), jpeg in zip(VARIANTS, names):
-        want = references[jpeg] if kept else "refused"
-        got = decoded.get(jpeg, "no answer")
-        ok = references[jpeg] is not None and got == want
-        failed += not ok
-        verdict = "decoded exactly" if kept else "refused cleanly"
-        print(f"{'ok  ' if ok else 'FAIL'} {name}: {verdict}"
-              + ("" if ok else f" (want {want}, got {got}; djpeg: {references[jpeg]})"))
+        failed = 0
+        for (name, _, _, outcome), jpeg in zip(VARIANTS, wants):
+            got = decoded.get(os.path.basename(jpeg), "no answer")
+            ok = checks[jpeg] is None and got == wants[jpeg]
+            failed += not ok
+            print(f"{'ok  ' if ok else 'FAIL'} {name}: {outcome}"
+                  + ("" if ok else f" (want {wants[jpeg]}, got {got}; {checks[jpeg] or ''})"))
     if failed and done.returncode != 0:
         print(f"the probe ended with {done.returncode}: {done.stderr.strip()[-500:]}")
     print(f"{len(VARIANTS) - failed} passed, {failed} failed")

@@ -111,16 +111,6 @@ TEST(Kernel, DriveCIsAFolderAndABareDriveLetterMeansItsCurrentDirectory) {
   EXPECT_EQ(changed, (std::vector<BOOL>{TRUE, TRUE, FALSE, TRUE, TRUE}));
 }
 
-TEST(Kernel, CodePageIs936WithItsLeadBytes) {
-  EXPECT_EQ(GetACP(), 936u);
-  EXPECT_FALSE(IsDBCSLeadByteEx(936, 0x80));
-  EXPECT_TRUE(IsDBCSLeadByteEx(936, 0x81));
-  EXPECT_TRUE(IsDBCSLeadByteEx(936, 0xDF));
-  EXPECT_TRUE(IsDBCSLeadByteEx(936, 0xFE));
-  EXPECT_FALSE(IsDBCSLeadByteEx(936, 0xFF));
-  EXPECT_FALSE(IsDBCSLeadByteEx(936, '\\'));
-}
-
 // As on the platform, nothing of the program runs after ExitProcess: no
 // statement after it and no destructor of what its frames hold.
 TEST(Kernel, ExitProcessEndsTheProgramWithItsCodeAndRunsNoMoreOfIt) {

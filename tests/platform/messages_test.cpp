@@ -146,6 +146,12 @@ INSTANTIATE_TEST_SUITE_P(UsLayout, TranslateKeys,
                                            KeyCase{{}, VK_BACK, WM_KEYDOWN, WM_CHAR, 0x08},
                                            KeyCase{{VK_MENU}, 'X', WM_SYSKEYDOWN, WM_SYSCHAR, 'x'},
                                            KeyCase{{}, VK_F10, WM_SYSKEYDOWN, 0, 0},
+                                           // Ctrl with Alt is no system chord.
+                                           KeyCase{
+                                               {VK_CONTROL, VK_MENU}, VK_SPACE, WM_KEYDOWN, 0, 0},
+                                           KeyCase{{VK_CONTROL, VK_MENU}, 'C', WM_KEYDOWN, 0, 0},
+                                           KeyCase{{VK_MENU}, VK_CONTROL, WM_KEYDOWN, 0, 0},
+                                           KeyCase{{VK_CONTROL}, VK_F10, WM_SYSKEYDOWN, 0, 0},
                                            KeyCase{{}, VK_LEFT, WM_KEYDOWN, 0, 0}));
 
 TEST(Messages, KeyStateFollowsTheModifiersHeld) {

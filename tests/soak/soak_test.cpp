@@ -43,46 +43,102 @@ struct Event {
   std::vector<UINT> keys;
 };
 
-struct NamedChord {
+// ---- The keyboard: every key of interest with every combination of Shift,
+// Ctrl and Alt, less what a desktop takes before the window sees it ----
+
+enum Modifier : unsigned { kShift = 1, kCtrl = 2, kAlt = 4 };
+constexpr unsigned kModifierSets = 8;
+struct ModifierKey {
+  Modifier bit;
+  UINT vk;
   const char* name;
-  std::vector<UINT> keys;
+};
+constexpr ModifierKey kModifierKeys[] = {
+    {kCtrl, VK_CONTROL, "Ctrl"}, {kShift, VK_SHIFT, "Shift"}, {kAlt, VK_MENU, "Alt"}};
+
+struct NamedKey {
+  UINT vk;
+  std::string name;
 };
 
-const std::vector<NamedChord>& Chords() {
-  static const std::vector<NamedChord> chords = {
-      {"Tab", {VK_TAB}},
-      {"Shift+Tab", {VK_SHIFT, VK_TAB}},
-      {"Space", {VK_SPACE}},
-      {"Enter", {VK_RETURN}},
-      {"Up", {VK_UP}},
-      {"Down", {VK_DOWN}},
-      {"Left", {VK_LEFT}},
-      {"Right", {VK_RIGHT}},
-      {"Alt+Space", {VK_MENU, VK_SPACE}},
-      {"Alt", {VK_MENU}},
-      {"F10", {VK_F10}},
-      {"C", {'C'}},
-      {"M", {'M'}},
-      {"X", {'X'}},
-      {"Q", {'Q'}},
-      {"1", {'1'}},
-      {"Shift+C", {VK_SHIFT, 'C'}},
-      {"Ctrl+C", {VK_CONTROL, 'C'}},
-      {"Ctrl+M", {VK_CONTROL, 'M'}},
-      {"Alt+C", {VK_MENU, 'C'}},
-      {"Alt+M", {VK_MENU, 'M'}},
-      {"Shift+Space", {VK_SHIFT, VK_SPACE}},
-      {"Ctrl+Space", {VK_CONTROL, VK_SPACE}},
-      {"Shift+Escape", {VK_SHIFT, VK_ESCAPE}},
-      {"Ctrl+Escape", {VK_CONTROL, VK_ESCAPE}},
-      {"Ctrl+Enter", {VK_CONTROL, VK_RETURN}},
-      // The two ways to close from the keyboard, rare enough for long runs.
-      {"Escape", {VK_ESCAPE}},
-      {"Alt+F4", {VK_MENU, VK_F4}},
+std::vector<NamedKey> KeysOfInterest() {
+  std::vector<NamedKey> keys = {
+      {VK_TAB, "Tab"},        {VK_SPACE, "Space"},   {VK_RETURN, "Enter"},  {VK_ESCAPE, "Escape"},
+      {VK_LEFT, "Left"},      {VK_RIGHT, "Right"},   {VK_UP, "Up"},         {VK_DOWN, "Down"},
+      {VK_HOME, "Home"},      {VK_END, "End"},       {VK_PRIOR, "Page Up"}, {VK_NEXT, "Page Down"},
+      {VK_BACK, "Backspace"}, {VK_DELETE, "Delete"}, {VK_INSERT, "Insert"},
   };
+  for (char c = 'A'; c <= 'Z'; ++c) keys.push_back({static_cast<UINT>(c), std::string(1, c)});
+  for (char c = '0'; c <= '9'; ++c) keys.push_back({static_cast<UINT>(c), std::string(1, c)});
+  for (UINT f = VK_F1; f <= VK_F12; ++f) keys.push_back({f, "F" + std::to_string(f - VK_F1 + 1)});
+  return keys;
+}
+
+// What a desktop keeps for itself: switching windows (Alt+Tab, Alt+Escape),
+// its start menu and task list (Ctrl+Escape, Ctrl+Shift+Escape), its secure
+// screen (Ctrl+Alt+Delete).
+bool DesktopTakes(unsigned modifiers, UINT vk) {
+  if (vk == VK_TAB) return modifiers & kAlt;
+  if (vk == VK_ESCAPE) return modifiers & (kCtrl | kAlt);
+  if (vk == VK_DELETE) return (modifiers & (kCtrl | kAlt)) == (kCtrl | kAlt);
+  return false;
+}
+
+struct Chord {
+  std::vector<UINT> keys;  // the modifiers held, then the key
+  std::string name;
+};
+
+// Every chord of the vocabulary: each key with each set of modifiers the
+// desktop leaves to the window, and each modifier pressed alone.
+const std::vector<Chord>& Chords() {
+  static const std::vector<Chord> chords = [] {
+    std::vector<Chord> all;
+    for (const ModifierKey& alone : kModifierKeys) all.push_back({{alone.vk}, alone.name});
+    for (const NamedKey& key : KeysOfInterest()) {
+      for (unsigned modifiers = 0; modifiers < kModifierSets; ++modifiers) {
+        if (DesktopTakes(modifiers, key.vk)) continue;
+        Chord chord;
+        for (const ModifierKey& held : kModifierKeys) {
+          if (!(modifiers & held.bit)) continue;
+          chord.keys.push_back(held.vk);
+          chord.name += std::string(held.name) + "+";
+        }
+        chord.keys.push_back(key.vk);
+        chord.name += key.name;
+        all.push_back(chord);
+      }
+    }
+    return all;
+  }();
   return chords;
 }
-constexpr int kRareChords = 2;  // the last two
+
+// The modifiers a chord holds while its last key goes down and up.
+unsigned ModifiersOf(const std::vector<UINT>& keys) {
+  unsigned modifiers = 0;
+  for (size_t i = 0; i + 1 < keys.size(); ++i) {
+    for (const ModifierKey& held : kModifierKeys) {
+      if (keys[i] == held.vk) modifiers |= held.bit;
+    }
+  }
+  return modifiers;
+}
+
+bool IsChord(const std::vector<UINT>& keys, unsigned modifiers, UINT vk) {
+  return !keys.empty() && keys.back() == vk && ModifiersOf(keys) == modifiers;
+}
+
+// Whether the chord comes as a system key: Alt held without Ctrl. With Ctrl,
+// Ctrl+Alt is a plain chord (tests/probes/input_key.cpp).
+bool IsSystemChord(const std::vector<UINT>& keys) {
+  return (ModifiersOf(keys) & (kAlt | kCtrl)) == kAlt;
+}
+
+// The keys that close the window: Escape alone, and Alt+F4, with Shift too.
+bool ClosesWindow(const std::vector<UINT>& keys) {
+  return IsChord(keys, 0, VK_ESCAPE) || (keys.back() == VK_F4 && IsSystemChord(keys));
+}
 
 // Events from a seed. The numbers come straight from the engine, whose
 // sequence the standard fixes, so a seed means the same run everywhere.
@@ -94,10 +150,12 @@ class EventSource {
     Event e;
     const unsigned roll = Below(1000);
     if (roll < 400) {
+      // A chord that closes the window is kept one time in three, so that
+      // runs go on long enough to reach deep states.
+      do {
+        e.keys = Chords()[Below(Chords().size())].keys;
+      } while (ClosesWindow(e.keys) && Below(3) != 0);
       e.action = Action::kKeys;
-      const int common = static_cast<int>(Chords().size()) - kRareChords;
-      const int chord = Below(100) == 0 ? common + Below(kRareChords) : Below(common);
-      e.keys = Chords()[chord].keys;
       return e;
     }
     if (roll < 405) return Event{Action::kOtherProgram};
@@ -152,7 +210,7 @@ std::string Describe(const Event& e) {
   text << kActions[static_cast<int>(e.action)];
   switch (e.action) {
     case Action::kKeys:
-      for (const NamedChord& chord : Chords()) {
+      for (const Chord& chord : Chords()) {
         if (chord.keys == e.keys) text << " " << chord.name;
       }
       break;
@@ -176,7 +234,7 @@ struct Verdict {
   int sent = 0;        // events sent before the run ended or failed
   std::string broken;  // the invariant broken, or empty
   bool ended = false;
-  int boxes = 0, menus = 0, toggles = 0;  // how much of the program the run reached
+  int boxes = 0, menus = 0, toggles = 0, moves = 0;  // how much of the program the run reached
 };
 
 class SoakRun : public AppTest {
@@ -185,19 +243,21 @@ class SoakRun : public AppTest {
   Verdict Run(const std::vector<Event>& events, bool verbose) {
     Start();
     Verdict verdict;
-    std::vector<bool> marks = CheckStates();
+    last_main_focus_ = GetFocus();
     for (size_t i = 0; i < events.size() && !session().Ended(); ++i) {
       const Before before = Look();
       const POINT point = PointOf(events[i]);
+      const Gesture gesture = GestureOf(events[i], point, before);
       Send(events[i], point);
       if (verbose) std::fprintf(stderr, "%4zu %s\n", i, Describe(events[i]).c_str());
       ++verdict.sent;
-      const std::vector<bool> marks_before = marks;
-      verdict.broken = Broken(events[i], point, before, &marks);
+      verdict.broken = Broken(events[i], point, gesture, before);
       verdict.boxes += !before.box_open && !session().Ended() && !OpenBoxes().empty();
       verdict.menus += !before.menu_open && !session().Ended() && SystemMenu() != nullptr;
-      verdict.toggles += marks != marks_before;
+      verdict.toggles += !session().Ended() && CheckStates() != before.marks;
+      verdict.moves += !session().Ended() && Moved(before);
       if (!verdict.broken.empty()) break;
+      Remember(gesture);
     }
     verdict.ended = session().Ended();
     return verdict;
@@ -206,13 +266,93 @@ class SoakRun : public AppTest {
   void TestBody() override {}
 
  private:
+  // The program as it was before an event.
   struct Before {
     bool box_open = false;
-    bool menu_open = false;
+    bool menu_open = false;  // the system menu
+    RECT menu{};
     HWND focus = nullptr;
+    HWND active = nullptr;
+    HWND capture = nullptr;
+    RECT rect{};  // the main window's
+    std::vector<bool> marks;
   };
 
-  Before Look() const { return Before{!OpenBoxes().empty(), SystemMenu() != nullptr, GetFocus()}; }
+  Before Look() const {
+    Before b;
+    b.box_open = !OpenBoxes().empty();
+    b.menu_open = GetWindowRect(SystemMenu(), &b.menu);
+    b.focus = GetFocus();
+    b.active = GetActiveWindow();
+    b.capture = GetCapture();
+    GetWindowRect(MainWindow(), &b.rect);
+    b.marks = CheckStates();
+    return b;
+  }
+
+  // What lay under the pointer for the main window: one of its focusable
+  // controls (0 for none) and its hit test. Nothing while the box or the
+  // system menu is open: those take the mouse first.
+  struct Spot {
+    int control = 0;
+    LRESULT hit = HTNOWHERE;
+    bool operator==(const Spot& other) const {
+      return control == other.control && hit == other.hit;
+    }
+  };
+
+  Spot SpotAt(POINT p, const Before& before) const {
+    Spot spot;
+    if (before.box_open || before.menu_open || !MainWindow()) return spot;
+    spot.hit = SendMessageA(MainWindow(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+    for (int id : {kCheckBox1, kCheckBox2, kCheckBox3, kCheckBox4, kButton1}) {
+      RECT rect{};
+      GetWindowRect(Control(id), &rect);
+      if (PtInRect(&rect, p)) spot.control = id;
+    }
+    return spot;
+  }
+
+  // What the left button did in an event: where it went down, if it did in
+  // this event or is held from an earlier one, and where it came up.
+  struct Gesture {
+    bool pressed = false;  // went down now
+    bool released = false;
+    bool had_press = false;  // the press that this release ends, now or before
+    Spot down, up;
+  };
+
+  Gesture GestureOf(const Event& e, POINT p, const Before& before) {
+    Gesture g;
+    const bool press = e.action == Action::kClick || e.action == Action::kPress;
+    const bool release = e.action == Action::kClick || e.action == Action::kRelease;
+    // A press while the button is already down goes where the one before it
+    // went when that window took the mouse; otherwise to what is under it.
+    if (press && (!held_.down || before.capture == nullptr)) held_ = Held{true, SpotAt(p, before)};
+    // Another program coming to the front takes the mouse from the window:
+    // the press goes on, but no longer for anything of the window's.
+    if (e.action == Action::kOtherProgram) held_.spot = Spot{};
+    g.pressed = press;
+    g.released = release;
+    g.had_press = held_.down;
+    g.down = held_.spot;
+    if (release) {
+      g.up = SpotAt(p, before);
+      held_ = Held{};
+    }
+    return g;
+  }
+
+  // A press on the control and its release on it.
+  static bool ClickedOn(const Gesture& g, int id) {
+    return g.released && g.had_press && g.down.control == id && g.up.control == id;
+  }
+  // Space as a plain key (without Alt, or with Ctrl+Alt) on the control
+  // that had the focus, for the window.
+  bool SpaceOn(const Event& e, const Before& before, int id) const {
+    return e.action == Action::kKeys && !before.menu_open && e.keys.back() == VK_SPACE &&
+           !IsSystemChord(e.keys) && before.focus == Control(id);
+  }
 
   POINT PointOf(const Event& e) const {
     const POINT screen{e.dx, e.dy};
@@ -275,72 +415,112 @@ class SoakRun : public AppTest {
   }
 
   // The name of the first invariant the event broke, or empty.
-  std::string Broken(const Event& e, POINT p, const Before& before, std::vector<bool>* marks) {
-    if (session().Ended()) return BrokenEnding(e, before);
+  std::string Broken(const Event& e, POINT p, const Gesture& g, const Before& before) {
+    if (session().Ended()) return BrokenEnding(e, p, g, before);
     const std::vector<HWND> boxes = OpenBoxes();
     if (boxes.size() > 1) return "two boxes open";
     if (!MainWindow()) return "the main window is gone, yet the program runs";
     if (IsWindowEnabled(MainWindow()) != boxes.empty()) {
       return "the main window is not disabled exactly while the box is open";
     }
+    if (!before.box_open && !boxes.empty() && !ClickedOn(g, kButton1) &&
+        !SpaceOn(e, before, kButton1)) {
+      return "the box opened without a click of the button or Space on it";
+    }
+    const std::vector<bool> now = CheckStates();
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (now[i] == before.marks[i]) continue;
+      const int id = kCheckBoxes[i];
+      if (before.box_open || (!ClickedOn(g, id) && !SpaceOn(e, before, id))) {
+        return "a check mark changed without its own click or Space";
+      }
+    }
+    if (Moved(before) && !Moving(g, before)) {
+      return "the window's rectangle changed without a move";
+    }
+    return BrokenFocus(e, g, before);
+  }
+
+  bool Moved(const Before& before) const {
+    RECT rect{};
+    return GetWindowRect(MainWindow(), &rect) && !EqualRect(&rect, &before.rect);
+  }
+
+  // A move is under way while the main window holds the mouse: a press on
+  // the caption, or the system menu's Move, until the button comes up or
+  // the move is ended. The close button holds it too while it is pressed,
+  // and moves nothing.
+  bool Moving(const Gesture& g, const Before& before) const {
+    return before.capture == MainWindow() && !(g.had_press && g.down.hit == HTCLOSE);
+  }
+
+  std::string BrokenFocus(const Event& e, const Gesture& g, const Before& before) const {
     const HWND focus = GetFocus();
+    const std::vector<HWND> boxes = OpenBoxes();
     if (!boxes.empty()) {
       if (focus && focus != boxes[0] && !IsChild(boxes[0], focus)) return "focus outside the box";
     } else if (focus && (FocusedId() < kCheckBox1 || FocusedId() > kButton1 ||
                          GetParent(focus) != MainWindow())) {
       return "focus on no tab stop";
     }
-    const std::vector<bool> now = CheckStates();
-    for (size_t i = 0; i < now.size(); ++i) {
-      if (now[i] != (*marks)[i] && !MayToggle(e, p, before, kCheckBoxes[i])) {
-        return "a check mark changed without its own click or Space";
-      }
-    }
-    *marks = now;
-    return "";
+    if (focus == before.focus) return "";
+    const bool tab = e.action == Action::kKeys && e.keys.back() == VK_TAB &&
+                     !(ModifiersOf(e.keys) & (kCtrl | kAlt)) && !before.menu_open;
+    const bool clicked = g.pressed && g.down.control != 0 && focus == Control(g.down.control);
+    // Activation: the box takes the focus, and the main window gets back
+    // the focus it had when it lost the activation.
+    const bool in_main = focus && GetParent(focus) == MainWindow();
+    const bool activated =
+        GetActiveWindow() != before.active && (!in_main || focus == last_main_focus_);
+    return tab || clicked || activated ? "" : "the focus moved without Tab, a click or activation";
   }
 
-  // A click released on the check box, or Space while it had the focus.
-  bool MayToggle(const Event& e, POINT p, const Before& before, int id) const {
-    if (before.box_open) return false;
-    if (e.action == Action::kKeys) {
-      bool space = false;
-      for (UINT key : e.keys) space = space || key == VK_SPACE;
-      return space && before.focus == Control(id);
+  // What the program remembers of the main window's focus while it is
+  // active, for its coming back: a press on a control gave it the focus
+  // even when its click then opened the box.
+  void Remember(const Gesture& g) {
+    if (g.pressed && g.down.control != 0) last_main_focus_ = Control(g.down.control);
+    const HWND focus = GetFocus();
+    if (GetActiveWindow() == MainWindow() && focus && GetParent(focus) == MainWindow()) {
+      last_main_focus_ = focus;
     }
-    RECT rect{};
-    GetWindowRect(Control(id), &rect);
-    return (e.action == Action::kClick || e.action == Action::kRelease) && PtInRect(&rect, p);
   }
 
-  // A chord whose character runs an item of the open system menu: its access
-  // key C, or a carriage return (Enter, Ctrl+M) or a space, which run the
-  // selected item.
+  // A chord that runs an item of the open system menu: its access key C, or
+  // a carriage return (Enter, Ctrl+M) or a space, which run the selected
+  // item.
   static bool ChoosesInMenu(const std::vector<UINT>& keys) {
     const UINT key = keys.back();
-    const bool ctrl = std::find(keys.begin(), keys.end(), VK_CONTROL) != keys.end();
-    const bool alt = std::find(keys.begin(), keys.end(), VK_MENU) != keys.end();
-    if (alt) return false;
-    return key == VK_SPACE || (ctrl ? key == 'M' : key == 'C' || key == VK_RETURN);
+    const unsigned modifiers = ModifiersOf(keys);
+    if (modifiers & kAlt) return false;
+    return key == VK_SPACE || (modifiers & kCtrl ? key == 'M' : key == 'C' || key == VK_RETURN);
   }
 
-  // The four ways of closing end with 0, an outside WM_QUIT with its code.
-  std::string BrokenEnding(const Event& e, const Before& before) {
+  // The ways of closing end with 0, an outside WM_QUIT with its code: the
+  // keys that close the window, the close button pressed and released on
+  // it, the system menu's Close by key or by mouse.
+  std::string BrokenEnding(const Event& e, POINT p, const Gesture& g, const Before& before) {
     if (e.action == Action::kQuit) {
       return session().ExitCode() == e.id ? "" : "ended by WM_QUIT, but not with its code";
     }
     if (session().ExitCode() != 0) return "ended with a code other than 0";
     if (before.box_open) return "ended while the box was open";
-    if (e.action == Action::kClick || e.action == Action::kRelease) return "";  // a close button
-    const std::vector<UINT>& keys = e.keys;
-    const bool escape = keys == std::vector<UINT>{VK_ESCAPE};
-    const bool alt_f4 = keys == std::vector<UINT>{VK_MENU, VK_F4};
     if (e.action == Action::kKeys &&
-        (escape || alt_f4 || (before.menu_open && ChoosesInMenu(keys)))) {
+        (ClosesWindow(e.keys) || (before.menu_open && ChoosesInMenu(e.keys)))) {
       return "";
     }
+    if (g.released && g.had_press && g.down.hit == HTCLOSE && g.up.hit == HTCLOSE) return "";
+    if (g.released && before.menu_open && PtInRect(&before.menu, p)) return "";
     return "ended by something that is none of the ways of closing";
   }
+
+  // The left button, while it is held, and where it went down.
+  struct Held {
+    bool down = false;
+    Spot spot;
+  };
+  Held held_;
+  HWND last_main_focus_ = nullptr;
 };
 
 // ---- Runs in child processes, and shrinking ----
@@ -365,7 +545,7 @@ Outcome RunInChild(const std::vector<Event>& events, bool verbose) {
     }
     std::ostringstream report;
     report << verdict.ended << " " << verdict.sent << " " << verdict.boxes << " " << verdict.menus
-           << " " << verdict.toggles << " " << verdict.broken;
+           << " " << verdict.toggles << " " << verdict.moves << " " << verdict.broken;
     const std::string text = report.str();
     if (write(pipe_ends[1], text.data(), text.size()) < 0) _exit(2);
     _exit(0);
@@ -384,7 +564,7 @@ Outcome RunInChild(const std::vector<Event>& events, bool verbose) {
   std::istringstream fields(report);
   Outcome outcome;
   Verdict& v = outcome.verdict;
-  fields >> v.ended >> v.sent >> v.boxes >> v.menus >> v.toggles;
+  fields >> v.ended >> v.sent >> v.boxes >> v.menus >> v.toggles >> v.moves;
   fields.get();
   std::getline(fields, outcome.what);
   outcome.failed = !outcome.what.empty();
@@ -440,6 +620,7 @@ TEST(SoakTest, RandomInputHoldsTheInvariants) {
     total.boxes += v.boxes;
     total.menus += v.menus;
     total.toggles += v.toggles;
+    total.moves += v.moves;
     if (!outcome.failed) continue;
     std::ostringstream shortest;
     const std::vector<Event> shrunk = Shrink(events, outcome.what);
@@ -449,8 +630,8 @@ TEST(SoakTest, RandomInputHoldsTheInvariants) {
   }
   std::printf(
       "soak: %d runs from seed %d, %ld events, every invariant held: %d boxes and %d system menus "
-      "opened, %d marks changed, %d runs ended the program\n",
-      runs, first_seed, sent, total.boxes, total.menus, total.toggles, ended);
+      "opened, %d marks changed, %d moves of the window, %d runs ended the program\n",
+      runs, first_seed, sent, total.boxes, total.menus, total.toggles, total.moves, ended);
 }
 
 }  // namespace

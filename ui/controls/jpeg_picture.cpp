@@ -35,12 +35,6 @@ j_common_ptr Common(j_decompress_ptr info) { return reinterpret_cast<j_common_pt
   std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->return_point, 1);
 }
 
-// Warnings (level -1) mean corrupt or truncated data, which libjpeg would
-// paper over with grey: treat them as fatal. Trace messages are dropped.
-void OnMessage(j_common_ptr info, int level) {
-  if (level < 0) ReturnToDecoder(info);
-}
-
 // Called as libjpeg reads each row of blocks.
 void RefuseTooManyScans(j_common_ptr info) {
   if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
@@ -49,6 +43,11 @@ void RefuseTooManyScans(j_common_ptr info) {
 }
 
 void Ignore(j_common_ptr) {}
+// A warning (level -1) is data that libjpeg made good and goes on with: a
+// newer JFIF revision, stray bytes before a marker, a file cut short, whose
+// rest is grey. The picture shows what it decoded. Only error_exit gives up.
+// Trace messages (levels 0 and up) are not shown either.
+void IgnoreMessage(j_common_ptr, int) {}
 void NoText(j_common_ptr, char* buffer) { buffer[0] = '\0'; }
 
 // Our own error manager instead of jpeg_std_error's: the program shows no
@@ -56,7 +55,7 @@ void NoText(j_common_ptr, char* buffer) { buffer[0] = '\0'; }
 jpeg_error_mgr* SilentErrors(ErrorManager& errors) {
   errors.base = jpeg_error_mgr{};
   errors.base.error_exit = ReturnToDecoder;
-  errors.base.emit_message = OnMessage;
+  errors.base.emit_message = IgnoreMessage;
   errors.base.output_message = Ignore;
   errors.base.format_message = NoText;
   errors.base.reset_error_mgr = Ignore;

@@ -31,9 +31,10 @@ struct DecodedPicture {
 };
 
 // Recognises the format by its first bytes (FF D8: JPEG). Returns an empty
-// picture when the bytes cannot be recognised or decoded (truncated or
-// corrupt data included), when the picture is larger than the limits above,
-// or when there is no memory for it. Pixels are allocated only once the
+// picture when the bytes cannot be recognised or decoded (data that libjpeg
+// cannot make good; what it makes good with a warning, such as a file cut
+// short, decodes), when the picture is larger than the limits above, or when
+// there is no memory for it. Pixels are allocated only once the
 // headers have shown the picture to be within the limits.
 DecodedPicture DecodePicture(const PictureBytes& picture);
 

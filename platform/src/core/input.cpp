@@ -125,7 +125,11 @@ void Key(UINT vk, bool down) {
   const bool alt = IsKeyDown(VK_MENU);
   S().keys[vk] = down ? 0x80 : 0;
   Window* target = FocusWindow();
-  bool system = alt || vk == VK_MENU || vk == VK_F10;
+  // Alt makes a key a system key, unless Ctrl is down too (Ctrl+Alt is a
+  // plain chord there: Ctrl+Alt+Space opens no menu, Ctrl+Alt+F4 closes
+  // nothing); F10 always does. As tests/probes/input_key.cpp shows.
+  const bool altDown = alt || (down && vk == VK_MENU);
+  bool system = (altDown && !IsKeyDown(VK_CONTROL)) || vk == VK_F10;
   if (!target) {
     target = ActiveWindow();
     system = true;

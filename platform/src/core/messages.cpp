@@ -145,6 +145,8 @@ BOOL TranslateMessage(const MSG* msg) {
   if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+  // A US keyboard has no character for Ctrl+Alt with any key.
+  if (ctrl && GetKeyState(VK_MENU) < 0) return FALSE;
   const char c = CharacterFor(static_cast<UINT>(msg->wParam), shift, ctrl);
   if (!c) return FALSE;
   // The character comes before anything posted after the key.
