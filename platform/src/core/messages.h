@@ -5,7 +5,8 @@
 
 namespace lw {
 
-// Posts a message with the current cursor position and time.
+// Posts a message with the current cursor position and the latest input's
+// time.
 void PostToQueue(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 void ResetQueue();
 
