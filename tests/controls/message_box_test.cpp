@@ -326,6 +326,34 @@ TEST_P(Closing, AnswersAndReturnsToTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(MessageBox, Closing, ::testing::ValuesIn(kWaysOfClosing),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The box has the main window's menus: menu mode, where Alt and then
+// Escape end only the mode, and a right click on its caption opens its
+// system menu at the pointer, which an Escape closes alone.
+TEST_F(MessageBox, HasMenuModeAndItsSystemMenu) {
+  Session s;
+  StartProgram(s);
+  HWND box = OpenBox(s);
+  ASSERT_NE(box, nullptr);
+  s.Key(VK_MENU);
+  s.Key(VK_ESCAPE);
+  EXPECT_EQ(TheBox(), box);
+  RECT r;
+  GetWindowRect(box, &r);
+  s.RightClick(r.left + 40, r.top + 10);
+  HWND menu = FindWindowA("#32768", nullptr);
+  ASSERT_NE(menu, nullptr);
+  RECT m;
+  GetWindowRect(menu, &m);
+  EXPECT_EQ(m.left, r.left + 40);
+  EXPECT_EQ(m.top, r.top + 10);
+  s.Key(VK_ESCAPE);
+  EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+  EXPECT_EQ(TheBox(), box);
+  s.Key(VK_ESCAPE);
+  EXPECT_EQ(TheBox(), nullptr);
+  EXPECT_EQ(TheProgram().results, std::vector<int>{IDCANCEL});
+}
+
 TEST_F(MessageBox, TabKeepsTheFocusOnOk) {
   Session s;
   StartProgram(s);

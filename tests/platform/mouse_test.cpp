@@ -1,5 +1,6 @@
 // The mouse's three buttons as the platform delivers them: the messages of
-// each on the client area and the frame, double clicks and click-activation.
+// each on the client area and the frame, double clicks, click-activation,
+// and the context menu a right click asks for.
 #include <gtest/gtest.h>
 
 #include "platform/harness.h"
@@ -36,10 +37,11 @@ HWND StartWindow(Session& s, bool doubleClicks) {
 
 bool IsButtonMessage(UINT msg) {
   return (msg >= WM_LBUTTONDOWN && msg <= WM_MBUTTONDBLCLK) ||
-         (msg >= WM_NCLBUTTONDOWN && msg <= WM_NCMBUTTONDBLCLK);
+         (msg >= WM_NCLBUTTONDOWN && msg <= WM_NCMBUTTONDBLCLK) || msg == WM_CONTEXTMENU;
 }
 
-// The button messages a window got, with their wParam and lParam.
+// The button messages and context menus a window got, with their wParam and
+// lParam.
 std::vector<Record> ButtonRecords(HWND w) {
   std::vector<Record> out;
   for (const Record& r : TheJournal().records)
@@ -58,7 +60,7 @@ bool IsRelease(UINT msg) {
 UINT LastPress(HWND w) {
   UINT last = 0;
   for (const Record& r : ButtonRecords(w))
-    if (!IsRelease(r.msg)) last = r.msg;
+    if (r.msg != WM_CONTEXTMENU && !IsRelease(r.msg)) last = r.msg;
   return last;
 }
 
@@ -75,7 +77,8 @@ TEST(Mouse, EachButtonSendsItsOwnMessagesToTheClientAreaAndTheFrame) {
        VK_RBUTTON,
        kClient,
        {{nullptr, WM_RBUTTONDOWN, MK_RBUTTON, kClientPoint},
-        {nullptr, WM_RBUTTONUP, 0, kClientPoint}}},
+        {nullptr, WM_RBUTTONUP, 0, kClientPoint},
+        {nullptr, WM_CONTEXTMENU, 0, MAKELPARAM(200, 200)}}},
       {"middle on the client area",
        VK_MBUTTON,
        kClient,
@@ -102,7 +105,10 @@ TEST(Mouse, EachButtonSendsItsOwnMessagesToTheClientAreaAndTheFrame) {
     ASSERT_EQ(got.size(), c.expected.size());
     for (size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].msg, c.expected[i].msg) << i;
-      EXPECT_EQ(got[i].wp, c.expected[i].wp) << i;
+      // WM_CONTEXTMENU names the window the click was on.
+      const WPARAM wp =
+          c.expected[i].msg == WM_CONTEXTMENU ? reinterpret_cast<WPARAM>(w) : c.expected[i].wp;
+      EXPECT_EQ(got[i].wp, wp) << i;
       EXPECT_EQ(got[i].lp, c.expected[i].lp) << i;
     }
   }
@@ -181,6 +187,26 @@ TEST(Mouse, EveryPressOnAWindowOtherThanTheActiveOneAsksItToActivate) {
     s.ActivateOtherProgram();
     s.Click(200, 150, button);
     EXPECT_EQ(GetActiveWindow(), n.main) << button;
+  }
+}
+
+// DefWindowProcA answers a right release with WM_CONTEXTMENU at the release,
+// and a child passes the question on to its parent
+// (tests/probes/button_double_click.cpp, double-check-right).
+TEST(Mouse, ARightClickAsksTheWindowAndItsParentsForAContextMenu) {
+  Session s;
+  const Nested n = StartNested(s, {100, 60});
+  s.RightClick(63, 62);
+  const LPARAM at = MAKELPARAM(63, 62);
+  std::vector<Record> asked;
+  for (const Record& r : TheJournal().records)
+    if (r.msg == WM_CONTEXTMENU) asked.push_back(r);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].hwnd, n.child);
+  EXPECT_EQ(asked[1].hwnd, n.main);
+  for (const Record& r : asked) {
+    EXPECT_EQ(r.wp, reinterpret_cast<WPARAM>(n.child));
+    EXPECT_EQ(r.lp, at);
   }
 }
 

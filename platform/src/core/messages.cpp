@@ -68,6 +68,8 @@ void PostToQueue(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Q().posted.push_back(m);
 }
 
+void ReturnToQueue(const MSG& m) { Q().posted.push_front(m); }
+
 void ResetQueue() { Q() = Queue{}; }
 
 }  // namespace lw
