@@ -30,6 +30,7 @@ EXIT_WAIT_SECONDS = 20
 DIALOG_CLASS = "#32770"  # the class of the platform's message boxes
 MENU_CLASS = "#32768"  # and of its pop-up menus, the system menu among them
 CHECK_BOX_TYPES = {2, 3, 5, 6}  # BS_CHECKBOX, BS_AUTOCHECKBOX, BS_3STATE, BS_AUTO3STATE
+LEFT, MIDDLE, RIGHT = 1, 2, 3  # X's mouse buttons, as xdotool names them
 
 
 class Failure(Exception):
@@ -165,10 +166,10 @@ def compose_state(answer, title=layout.TITLE):
             return str(window.id)
         return "other:" + (window.cls if window else handle)
 
-    menu_open = any(w.cls == MENU_CLASS and w.visible and w.process == main.process
-                    for w in top_levels)
+    menu = next((w for w in top_levels if w.cls == MENU_CLASS and w.visible
+                 and w.process == main.process), None)
     state.update(main="found", handle=main.handle, title=main.text, rect=join(main.rect),
-                 menu=str(int(menu_open)),
+                 menu=str(int(menu is not None)), menu_rect=join(menu.rect) if menu else "",
                  client=join(main.client), client_origin=join(main.client_origin),
                  enabled=str(int(main.enabled)), focus=describe(answer.get(f"focus.{main.thread}")),
                  active=describe(answer.get("active", "0")), cwd=answer.get(f"cwd.{main.process}"),
@@ -198,7 +199,8 @@ def describe_box(state, box, windows):
     texts = [w for w in parts if w.cls.lower() == "static" and w.text]
     buttons = [w for w in parts if w.cls.lower() == "button" and w.visible]
     state.update(box="open", box_title=box.text, box_text=texts[-1].text if texts else "",
-                 box_enabled=str(int(box.enabled)), box_buttons=join(w.id for w in buttons))
+                 box_enabled=str(int(box.enabled)), box_buttons=join(w.id for w in buttons),
+                 box_rect=join(box.rect))
     if buttons:
         left, top, right, bottom = buttons[0].rect
         state["box_button"] = join(((left + right) // 2, (top + bottom) // 2))
@@ -583,14 +585,18 @@ class Session:
     def keys(self, *names):
         self.xdotool("key", *names)
 
-    def click(self, x, y):
-        self.xdotool("mousemove", x, y, "click", 1)
+    def click(self, x, y, button=LEFT):
+        self.xdotool("mousemove", x, y, "click", button)
 
-    def press(self, x, y):
-        self.xdotool("mousemove", x, y, "mousedown", 1)
+    def double_click(self, x, y, button=LEFT):
+        """Two clicks 80 ms apart: a double click on both targets."""
+        self.xdotool("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, button)
 
-    def release(self, x, y):
-        self.xdotool("mousemove", x, y, "mouseup", 1)
+    def press(self, x, y, button=LEFT):
+        self.xdotool("mousemove", x, y, "mousedown", button)
+
+    def release(self, x, y, button=LEFT):
+        self.xdotool("mousemove", x, y, "mouseup", button)
 
 
 class Program:
