@@ -17,6 +17,13 @@ class MenusTest : public AppTest {
     GetWindowRect(MainWindow(), &r);
     return POINT{r.left + 120, r.top + GetSystemMetrics(SM_CYFIXEDFRAME) + 9};
   }
+  // Menu mode is over and the program goes on: Tab moves the focus again.
+  void ExpectKeysToReachTheWindowAgain() {
+    ASSERT_FALSE(session().Ended());
+    session().Key(VK_TAB);
+    EXPECT_EQ(FocusedId(), kCheckBox2);
+  }
+
   POINT Icon() const {
     const POINT caption = Caption();
     RECT r{};
@@ -42,9 +49,7 @@ TEST_F(MenusTest, MenuModeTakesEscapesBeforeTheWindowDoes) {
     Start();
     session().KeyChord(c.chord);
     for (int i = 0; i < c.escapesTaken; ++i) session().Key(VK_ESCAPE);
-    ASSERT_FALSE(session().Ended());
-    session().Key(VK_TAB);  // menu mode is over: Tab moves the focus again
-    EXPECT_EQ(FocusedId(), kCheckBox2);
+    ExpectKeysToReachTheWindowAgain();
     session().Key(VK_ESCAPE);
     EXPECT_TRUE(session().Ended());
     EXPECT_EQ(session().ExitCode(), 0);
@@ -61,9 +66,7 @@ TEST_F(MenusTest, ARightClickOnTheCaptionOpensTheSystemMenuThatOneEscapeCloses) 
   EXPECT_EQ(r.top, caption.y);
   session().Key(VK_ESCAPE);
   EXPECT_EQ(SystemMenu(), nullptr);
-  EXPECT_FALSE(session().Ended());
-  session().Key(VK_TAB);
-  EXPECT_EQ(FocusedId(), kCheckBox2);
+  ExpectKeysToReachTheWindowAgain();
 }
 
 TEST_F(MenusTest, TheIconsDoubleClickEndsTheProgramWithZero) {

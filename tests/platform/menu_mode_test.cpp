@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "platform/harness.h"
 
@@ -60,123 +61,69 @@ UINT PostedCommand(HWND w) {
 struct Steps {
   const char* name;
   std::function<void(Session&)> act;
-  Menu menu;
 };
 
-void PrintTo(const Steps& steps, std::ostream* out) { *out << steps.name; }
+// Keys as a person presses them: each chord's keys go down in order and come
+// up in reverse (Session::KeyChord).
+using Chords = std::vector<std::vector<UINT>>;
 
-void CheckSteps(const Steps& c) {
-  SCOPED_TRACE(c.name);
+std::string Describe(const Chords& chords) {
+  std::string out;
+  for (const auto& chord : chords) {
+    out += out.empty() ? "" : ", ";
+    for (size_t i = 0; i < chord.size(); ++i) out += (i ? "+" : "") + std::to_string(chord[i]);
+  }
+  return out;
+}
+
+// Menu mode from the keyboard, what each key does in it and in the open
+// menu: an Escape there closes only the menu, Alt and F10 leave at once.
+TEST(MenuMode, KeysEnterLeaveAndOpenAsOnThePlatform) {
+  const struct {
+    Chords chords;
+    Menu menu;
+  } cases[] = {
+      {{{VK_MENU}}, Menu::kMode},
+      {{{VK_F10}}, Menu::kMode},
+      {{{VK_MENU}, {VK_ESCAPE}}, Menu::kNone},
+      {{{VK_MENU}, {VK_MENU}}, Menu::kNone},  // whose release opens nothing again
+      {{{VK_F10}, {VK_F10}}, Menu::kNone},
+      {{{VK_MENU}, {VK_F10}}, Menu::kNone},
+      {{{VK_MENU, VK_SHIFT}}, Menu::kNone},  // Shift pressed on the way
+      {{{VK_MENU}, {VK_LEFT}}, Menu::kMode},
+      {{{VK_MENU}, {VK_RIGHT}}, Menu::kMode},
+      {{{VK_MENU}, {VK_TAB}}, Menu::kMode},
+      {{{VK_MENU}, {'C'}}, Menu::kMode},
+      {{{VK_MENU}, {'Q'}}, Menu::kMode},
+      {{{VK_MENU}, {'1'}}, Menu::kMode},
+      {{{VK_MENU}, {VK_DOWN}}, Menu::kOpen},
+      {{{VK_MENU}, {VK_UP}}, Menu::kOpen},
+      {{{VK_MENU}, {VK_RETURN}}, Menu::kOpen},
+      {{{VK_MENU}, {VK_SPACE}}, Menu::kOpen},
+      {{{VK_MENU, VK_SPACE}}, Menu::kOpen},
+      {{{VK_MENU, VK_SPACE}, {VK_ESCAPE}}, Menu::kMode},
+      {{{VK_MENU, VK_SPACE}, {VK_ESCAPE}, {VK_ESCAPE}}, Menu::kNone},
+      {{{VK_MENU, VK_SPACE}, {VK_MENU}}, Menu::kNone},
+      {{{VK_MENU, VK_SPACE}, {VK_F10}}, Menu::kNone},
+      {{{VK_MENU, VK_SPACE}, {VK_LEFT}}, Menu::kOpen},  // the menu afresh
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.chords));
+    Session s;
+    HWND w = StartCaptionWindow(s);
+    for (const auto& chord : c.chords) s.KeyChord(chord);
+    EXPECT_EQ(MenuOf(w), c.menu);
+    EXPECT_TRUE(IsWindow(w));
+  }
+}
+
+TEST(MenuMode, AClickWhileAltIsDownKeepsItsReleaseFromOpeningMenuMode) {
   Session s;
   HWND w = StartCaptionWindow(s);
-  c.act(s);
-  EXPECT_EQ(MenuOf(w), c.menu);
-  EXPECT_TRUE(IsWindow(w));
-}
-
-// Menu mode from the keyboard, and what each key does in it.
-TEST(MenuMode, KeysEnterLeaveAndOpenAsOnThePlatform) {
-  const Steps cases[] = {
-      {"Alt", [](Session& s) { s.Key(VK_MENU); }, Menu::kMode},
-      {"F10", [](Session& s) { s.Key(VK_F10); }, Menu::kMode},
-      {"Alt, Escape",
-       [](Session& s) {
-         s.Key(VK_MENU);
-         s.Key(VK_ESCAPE);
-       },
-       Menu::kNone},
-      {"Alt, Alt (whose release opens nothing again)",
-       [](Session& s) {
-         s.Key(VK_MENU);
-         s.Key(VK_MENU);
-       },
-       Menu::kNone},
-      {"F10, F10",
-       [](Session& s) {
-         s.Key(VK_F10);
-         s.Key(VK_F10);
-       },
-       Menu::kNone},
-      {"Alt, F10",
-       [](Session& s) {
-         s.Key(VK_MENU);
-         s.Key(VK_F10);
-       },
-       Menu::kNone},
-      {"Alt with Shift pressed on the way",
-       [](Session& s) {
-         s.KeyChord({VK_MENU, VK_SHIFT});
-       },
-       Menu::kNone},
-      {"Alt with a click on the way",
-       [](Session& s) {
-         s.KeyDown(VK_MENU);
-         Click(s, kClient);
-         s.KeyUp(VK_MENU);
-       },
-       Menu::kNone},
-  };
-  for (const Steps& c : cases) CheckSteps(c);
-  for (UINT key : {VK_LEFT, VK_RIGHT, VK_TAB, int{'C'}, int{'Q'}, int{'1'}}) {
-    CheckSteps({"Alt, then a key that stays in menu mode",
-                [key](Session& s) {
-                  s.Key(VK_MENU);
-                  s.Key(key);
-                },
-                Menu::kMode});
-  }
-  for (UINT key : {VK_DOWN, VK_UP, VK_RETURN, VK_SPACE}) {
-    CheckSteps({"Alt, then a key that opens the menu",
-                [key](Session& s) {
-                  s.Key(VK_MENU);
-                  s.Key(key);
-                },
-                Menu::kOpen});
-  }
-}
-
-// An Escape in the open menu closes only the menu, in the box too; Alt and
-// F10 leave at once.
-TEST(MenuMode, EscapeClosesTheMenuFirstAndMenuModeNext) {
-  const Steps cases[] = {
-      {"Alt+Space",
-       [](Session& s) {
-         s.KeyChord({VK_MENU, VK_SPACE});
-       },
-       Menu::kOpen},
-      {"Alt+Space, Escape",
-       [](Session& s) {
-         s.KeyChord({VK_MENU, VK_SPACE});
-         s.Key(VK_ESCAPE);
-       },
-       Menu::kMode},
-      {"Alt+Space, Escape, Escape",
-       [](Session& s) {
-         s.KeyChord({VK_MENU, VK_SPACE});
-         s.Key(VK_ESCAPE);
-         s.Key(VK_ESCAPE);
-       },
-       Menu::kNone},
-      {"Alt+Space, Alt",
-       [](Session& s) {
-         s.KeyChord({VK_MENU, VK_SPACE});
-         s.Key(VK_MENU);
-       },
-       Menu::kNone},
-      {"Alt+Space, F10",
-       [](Session& s) {
-         s.KeyChord({VK_MENU, VK_SPACE});
-         s.Key(VK_F10);
-       },
-       Menu::kNone},
-      {"Alt+Space, Left: the menu again",
-       [](Session& s) {
-         s.KeyChord({VK_MENU, VK_SPACE});
-         s.Key(VK_LEFT);
-       },
-       Menu::kOpen},
-  };
-  for (const Steps& c : cases) CheckSteps(c);
+  s.KeyDown(VK_MENU);
+  Click(s, kClient);
+  s.KeyUp(VK_MENU);
+  EXPECT_EQ(MenuOf(w), Menu::kNone);
 }
 
 // The messages, in the platform's order, with their parameters.
@@ -365,16 +312,14 @@ TEST(MenuMode, CloseClickedDraggedToOrTheIconDoubleClickedClosesTheWindow) {
        [](Session& s) {
          Click(s, kIcon);
          Click(s, kCloseItem);
-       },
-       Menu::kNone},
+       }},
       {"a press on the icon dragged to Close",
        [](Session& s) {
          s.Press(kIcon.x, kIcon.y);
          s.MoveMouse(kCloseItem.x, kCloseItem.y);
          s.Release(kCloseItem.x, kCloseItem.y);
-       },
-       Menu::kNone},
-      {"the icon double-clicked", [](Session& s) { s.DoubleClick(kIcon.x, kIcon.y); }, Menu::kNone},
+       }},
+      {"the icon double-clicked", [](Session& s) { s.DoubleClick(kIcon.x, kIcon.y); }},
   };
   for (const Steps& c : cases) {
     SCOPED_TRACE(c.name);
