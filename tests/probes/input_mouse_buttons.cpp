@@ -4,6 +4,7 @@
 // frame, when two presses make a double click (time, distance, a third
 // press), and which presses activate a window.
 //
+// clang-format off
 // session right-client: click client 3
 // session middle-client: click client 2
 // session right-check: click check 3
@@ -35,6 +36,7 @@
 // session alt-held-shift: keydown alt; key shift; keyup alt; key Escape
 // session alt-held-right-click: keydown alt; click client 3; keyup alt; key Escape
 // session right-caption-inactive: click other; click caption 3; key Escape
+// clang-format on
 #include "probe.h"
 
 int main() {

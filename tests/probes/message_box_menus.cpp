@@ -4,6 +4,7 @@
 // window that the box has disabled. Its points are announced once it is
 // there, as boxcaption, boxclose, boxicon (if it has one) and boxclient.
 //
+// clang-format off
 // session alt-escape: click button; key alt; key Escape; key Escape
 // session f10-escape: click button; key F10; key Escape; key Escape
 // session alt-down: click button; key alt; key Down; key Escape; key Escape; key Escape
@@ -27,6 +28,7 @@
 // session double-main-icon: click button; dblclick icon; key Escape
 // session double-button: dblclick button; key Escape
 // session close-button: click button; click boxclose
+// clang-format on
 #include "probe.h"
 
 namespace {

@@ -8,6 +8,8 @@ comments, one a line:
 
     // session NAME: STEP; STEP; ...
 
+(between `// clang-format off` and `// clang-format on`, which would otherwise fold them).
+
 Each session starts the probe afresh, waits for its `ready`, then performs the steps with real X
 input (xdotool). After each step it waits until the probe has been quiet for a moment, prints what
 the probe wrote meanwhile (the messages its windows got), asks the probe for its `state` and prints
@@ -209,8 +211,8 @@ class Session:
             print(f" > {step}")
             try:
                 self.perform(step)
-            except (KeyError, ValueError) as error:  # a point the probe has not announced
-                print(f"   cannot: {error!r}; the session ends here")
+            except (KeyError, ValueError, subprocess.CalledProcessError) as error:
+                print(f"   cannot: {error!r}; the session ends here")  # a point not announced, say
                 return
             self.show(self.probe.quiet())
             if self.probe.ended():

@@ -4,6 +4,7 @@
 // as the program's key handling does. "other" is a window of another
 // thread, as another program's would be.
 //
+// clang-format off
 // session alt-escape: shot before; key alt; shot menu-mode; key Escape; key Escape
 // session f10-escape: key F10; key Escape
 // session f10-f10: key F10; key F10
@@ -29,9 +30,10 @@
 // session alt-click-other: key alt; click other; click caption; key Escape
 // session alt-click-outside: key alt; click outside; key Escape
 // session alt-rightclick-client: key alt; click client 3; key Escape
-// session alt-space-escapes: key alt+space; key Escape; shot after-one-escape; key Escape; key
-// Escape session alt-space-letter: key alt+space; key m; key Escape session alt-space-close: key
-// alt+space; key c session alt-space-down-return: key alt+space; key Down; key Return; key Escape
+// session alt-space-escapes: key alt+space; key Escape; shot after-one-escape; key Escape; key Escape
+// session alt-space-letter: key alt+space; key m; key Escape
+// session alt-space-close: key alt+space; key c
+// session alt-space-down-return: key alt+space; key Down; key Return; key Escape
 // session alt-space-left-right: key alt+space; key Left; key Right; key Escape; key Escape
 // session alt-space-alt: key alt+space; key alt; key Escape
 // session alt-space-click-menu-close: key alt+space; click popup+40+125
@@ -39,12 +41,13 @@
 // session held-alt-return: key alt+Return; key Escape
 // session held-alt-backspace: key alt+BackSpace; key Escape
 // session quit-in-the-menu: key alt+space; quit; key Escape; key Escape
-// session alt-space-downs: key alt+space; key Down; key Down; key Down; key Down; key Down; key
-// Down; key Up; key Home; key End; key Escape; key Escape session alt-space-f10: key alt+space; key
-// F10; key Escape session alt-space-greyed-key: key alt+space; key x; key r; key Escape; key Escape
+// session alt-space-downs: key alt+space; key Down; key Down; key Down; key Down; key Down; key Down; key Up; key Home; key End; key Escape; key Escape
+// session alt-space-f10: key alt+space; key F10; key Escape
+// session alt-space-greyed-key: key alt+space; key x; key r; key Escape; key Escape
 // session alt-space-return-greyed: key alt+space; key Return; key Escape; key Escape
 // session alt-space-hover: key alt+space; move item6; move outside; key Escape; key Escape
 // session f10-down-wait: key F10; key Down; wait 1500; key Escape; key Escape
+// clang-format on
 #include "probe.h"
 
 int main() {

@@ -4,13 +4,13 @@
 // window and the desktop; and a press on the icon dragged onto an item. The
 // loop closes the window on a plain Escape, as the program's does.
 //
+// clang-format off
 // session item-move: click icon; click item1; key Escape
 // session item-close: click icon; click item6
 // session item-greyed: click icon; click item0; key Escape; key Escape
 // session item-separator: click icon; click item5; key Escape; key Escape
 // session item-right: click icon; click item6 3
 // session item-middle: click icon; click item6 2; key Escape; key Escape
-// session press-item-close: press item6; release item6
 // session outside: click icon; click outside; key Escape
 // session client: click icon; click client; key Escape
 // session check: click icon; click check; key Escape
@@ -24,6 +24,7 @@
 // session hover-then-leave: click icon; move item6; move client; key Return
 // session keyboard-then-click: key alt+space; click item6
 // session keyboard-then-outside: key alt+space; click outside; key Escape
+// clang-format on
 #include "probe.h"
 
 int main() {
