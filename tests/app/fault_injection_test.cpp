@@ -27,12 +27,16 @@ class FaultInjectionTest : public AppTest, public ::testing::WithParamInterface<
     return shown;
   }
 
-  // Opens the system menu with Alt+Space and leaves it with Escape. Returns
-  // false when the menu was refused: then nothing changed.
+  // Opens the system menu with Alt+Space and leaves it and menu mode with
+  // two Escapes. Returns false when the menu was refused: then nothing
+  // changed.
   bool MenuCycle() {
     session().KeyChord({VK_MENU, VK_SPACE});
     const bool shown = SystemMenu() != nullptr;
-    if (shown) session().Key(VK_ESCAPE);
+    if (shown) {
+      session().Key(VK_ESCAPE);
+      session().Key(VK_ESCAPE);
+    }
     EXPECT_EQ(SystemMenu(), nullptr);
     EXPECT_EQ(GetActiveWindow(), MainWindow());
     EXPECT_EQ(FocusedId(), kButton1);

@@ -93,7 +93,11 @@ TEST_P(SystemMenuKeyTest, KeyHasThePlatformsEffect) {
   EXPECT_EQ(session().Ended(), outcome == MenuOutcome::kEndsProgram);
   if (session().Ended()) return;
   EXPECT_EQ(SystemMenu() != nullptr, outcome == MenuOutcome::kStaysOpen);
-  EXPECT_EQ(GetCapture() == MainWindow(), outcome == MenuOutcome::kMoves);
+  RECT before{}, after{};
+  GetWindowRect(MainWindow(), &before);
+  session().Key(VK_RIGHT);  // moves the window in a move; in the menu it moves no window
+  GetWindowRect(MainWindow(), &after);
+  EXPECT_EQ(after.left != before.left, outcome == MenuOutcome::kMoves);
   session().Key(VK_ESCAPE);  // out of the menu or the move
   EXPECT_EQ(SystemMenu(), nullptr);
 }

@@ -202,7 +202,8 @@ TEST_F(StartupTest, QuitPostedWhileTheSystemMenuIsOpenIsLost) {
 
   EXPECT_FALSE(session().Ended());
   EXPECT_NE(SystemMenu(), nullptr);
-  session().Key(VK_ESCAPE);  // out of the menu
+  session().Key(VK_ESCAPE);  // closes the menu
+  session().Key(VK_ESCAPE);  // out of menu mode
   EXPECT_FALSE(session().Ended());
   session().Key(VK_ESCAPE);  // closes the window
   EXPECT_TRUE(session().Ended());

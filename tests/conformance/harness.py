@@ -33,6 +33,7 @@ EXIT_WAIT_SECONDS = 20
 DIALOG_CLASS = "#32770"  # the class of the platform's message boxes
 MENU_CLASS = "#32768"  # and of its pop-up menus, the system menu among them
 CHECK_BOX_TYPES = {2, 3, 5, 6}  # BS_CHECKBOX, BS_AUTOCHECKBOX, BS_3STATE, BS_AUTO3STATE
+LEFT, MIDDLE, RIGHT = 1, 2, 3  # X's mouse buttons, as xdotool names them
 
 # The layer's system colours (platform/src/core/system.cpp), as the registry names them.
 CLASSIC_COLOURS = {
@@ -682,14 +683,18 @@ class Session:
     def keys(self, *names):
         self.xdotool("key", *names)
 
-    def click(self, x, y):
-        self.xdotool("mousemove", x, y, "click", 1)
+    def click(self, x, y, button=LEFT):
+        self.xdotool("mousemove", x, y, "click", button)
 
-    def press(self, x, y):
-        self.xdotool("mousemove", x, y, "mousedown", 1)
+    def double_click(self, x, y, button=LEFT):
+        """Two clicks 80 ms apart: a double click on both targets."""
+        self.xdotool("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, button)
 
-    def release(self, x, y):
-        self.xdotool("mousemove", x, y, "mouseup", 1)
+    def press(self, x, y, button=LEFT):
+        self.xdotool("mousemove", x, y, "mousedown", button)
+
+    def release(self, x, y, button=LEFT):
+        self.xdotool("mousemove", x, y, "mouseup", button)
 
 
 class Program:

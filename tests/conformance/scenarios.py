@@ -8,7 +8,7 @@ about it; each such place says so.
 
 import time
 
-from harness import Failure
+from harness import MIDDLE, RIGHT, Failure
 from program_layout import (ABOUT_BOX, ABOUT_TEXT, BANNER, BOX_CAPTION, BOX_TEXT, BUTTON,
                             CHECK_BOX_1, CHECK_BOX_2, CHECK_BOX_3, CHECK_BOXES, CONTROL_RECTS,
                             ERROR_CAPTION, ERROR_TEXT, FATAL_EXIT_CODE, IDOK, OUTER_SIZE, TAB_RING,
@@ -18,7 +18,11 @@ TRAIL_5C_FOLDER = b"\xDF\x5C\xD0\xD0".decode("gbk")  # 運行: 運 is DF 5C
 # Where the suite puts the program on drive C: "" is the drive's root.
 PLACES = {"plain": "lanxiu", "trail_5c": TRAIL_5C_FOLDER, "drive_root": ""}
 CODE_PAGES = {"zh_CN.UTF-8": "936", "en_US.UTF-8": "1252"}
-HTCLOSE = 20
+HTSYSMENU, HTCLOSE = 3, 20
+# The system menu's seventh item, Close, holds the row this far down the menu in the platform's
+# menu and in the layer's, whose items differ a little in height.
+CLOSE_ITEM_ROW = 120
+DOUBLE_CLICK_SECONDS = 0.6  # longer than the platform's double-click time
 # The error icon is a red disc: a good part of its 32 x 32 pixels is strongly red.
 ERROR_ICON_RED_PIXELS = 200
 
@@ -284,20 +288,45 @@ def space_on_button_shows_task_modal_box(session, paths):
         expect_notification(session)
 
 
-def close_button_point(session, state):
-    """Finds the close button by asking the window what lies along its caption.
+def caption_part_point(session, state, part, xs):
+    """Finds a part of the caption by asking the window what lies along its middle row at xs.
 
-    Rather than assume the caption's button metrics, walk leftwards from the right edge and take
-    the middle of the run that the window reports as HTCLOSE.
+    Rather than assume the caption's metrics, take the middle of the run that the window reports
+    as the part's hit-test code.
     """
-    _, top, right, _ = state.numbers("rect")
-    y = (top + state.numbers("client_origin")[1]) // 2
-    xs = list(range(right - 1, right - 60, -1))
+    y = (state.numbers("rect")[1] + state.numbers("client_origin")[1]) // 2
     hits = session.hits(state["handle"], [(x, y) for x in xs])
-    on_close = [x for x, hit in zip(xs, hits) if hit == HTCLOSE]
-    if not on_close:
-        raise Failure("no point of the caption answers HTCLOSE")
-    return (min(on_close) + max(on_close)) // 2, y
+    on_part = [x for x, hit in zip(xs, hits) if hit == part]
+    if not on_part:
+        raise Failure(f"no point of the caption answers {part}")
+    return (min(on_part) + max(on_part)) // 2, y
+
+
+def close_button_point(session, state):
+    """The close button, at the right end of the caption."""
+    right = state.numbers("rect")[2]
+    return caption_part_point(session, state, HTCLOSE, range(right - 60, right))
+
+
+def icon_point(session, state):
+    """The system menu's icon, at the left end of the caption."""
+    left = state.numbers("rect")[0]
+    return caption_part_point(session, state, HTSYSMENU, range(left, left + 40))
+
+
+def menu_under_caption(state):
+    """Where the system menu opens from the keyboard and the icon: its top-left corner is the
+    caption bar's bottom-left one, on the line above the client area."""
+    x, y = state.numbers("client_origin")
+    return x, y - 1
+
+
+def menu_open(s):
+    return s.get("menu") == "1"
+
+
+def menu_closed(s):
+    return s.get("menu") == "0"
 
 
 def ends_with_exit_code_0(session, paths, close):
@@ -413,3 +442,169 @@ def quit_posted_while_the_system_menu_is_open_is_lost(session, paths):
         expect("process running", program.running(), True)
         session.keys("Escape")
         expect("exit code", program.exit_code(), 0)
+
+
+# Menu mode and the mouse's other habits. Tab is what shows that menu mode is over: in it, Tab
+# moves no focus.
+
+
+@scenario("zh-1024")
+def alt_or_f10_then_escape_keeps_the_window(session, paths):
+    """Alt or F10 alone puts the window in menu mode, and the Escape after it only ends the mode;
+    the next Escape closes the window, as ever."""
+    with session.running(paths.plain) as program:
+        session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        for key, focus in (("alt", CHECK_BOX_2), ("F10", CHECK_BOX_3)):
+            session.keys(key, "Escape")
+            tab(session, focus)
+            expect(f"process running after {key} and Escape", program.running(), True)
+        session.keys("Escape")
+        expect("exit code", program.exit_code(), 0)
+
+
+@scenario("zh-1024")
+def alt_then_down_opens_the_system_menu(session, paths):
+    """In menu mode Down opens the system menu under the caption; an Escape closes the menu, the
+    next one ends menu mode."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        session.keys("alt", "Down")
+        menu = session.wait_for("the system menu opening", menu_open)
+        expect("the menu's corner", menu.numbers("menu_rect")[:2], menu_under_caption(state))
+        session.keys("Escape")
+        session.wait_for("the system menu closing", menu_closed)
+        session.keys("Escape")
+        tab(session, CHECK_BOX_2)
+        expect("process running", program.running(), True)
+
+
+@scenario("zh-1024")
+def alt_space_then_two_escapes_keeps_the_window(session, paths):
+    """Alt+Space opens the system menu in menu mode: the first Escape closes the menu, the second
+    ends the mode, and only a third closes the window."""
+    with session.running(paths.plain) as program:
+        session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        session.keys("alt+space")
+        session.wait_for("the system menu opening", menu_open)
+        session.keys("Escape")
+        session.wait_for("the system menu closing", menu_closed)
+        session.keys("Escape")
+        tab(session, CHECK_BOX_2)
+        expect("process running", program.running(), True)
+        session.keys("Escape")
+        expect("exit code", program.exit_code(), 0)
+
+
+@scenario("zh-1024")
+def right_click_on_the_caption_opens_the_system_menu_at_the_pointer(session, paths):
+    """The menu opens alone, not in menu mode: one Escape closes it and leaves the window."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        x, y = caption_point(state)
+        session.click(x, y, RIGHT)
+        menu = session.wait_for("the system menu opening", menu_open)
+        expect("the menu's corner", menu.numbers("menu_rect")[:2], (x, y))
+        session.keys("Escape")
+        session.wait_for("the system menu closing", menu_closed)
+        tab(session, CHECK_BOX_2)
+        expect("process running", program.running(), True)
+
+
+@scenario("zh-1024")
+def a_click_outside_the_open_system_menu_closes_it_and_goes_on(session, paths):
+    """The click that ends the menu is not eaten: it checks the check box it lands on."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        session.click(*icon_point(session, state))
+        session.wait_for("the system menu opening", menu_open)
+        session.click(*control_centre(state, CHECK_BOX_2))
+        session.wait_for("the click checking 选择框2", checks_are((0, 1, 0, 0)))
+        expect("the system menu", session.state().get("menu"), "0")
+        expect("process running", program.running(), True)
+
+
+@scenario("zh-1024")
+def close_in_the_system_menu_ends_with_exit_code_0(session, paths):
+    def close(state):
+        session.click(*icon_point(session, state))
+        left, top = session.wait_for("the system menu opening", menu_open).numbers("menu_rect")[:2]
+        session.click(left + 40, top + CLOSE_ITEM_ROW)
+    ends_with_exit_code_0(session, paths, close)
+
+
+@scenario("zh-1024")
+def double_click_on_the_icon_ends_with_exit_code_0(session, paths):
+    ends_with_exit_code_0(session, paths,
+                          lambda state: session.double_click(*icon_point(session, state)))
+
+
+@scenario("zh-1024")
+def close_button_released_outside_keeps_the_window(session, paths):
+    """The close button closes on a release on it, after a drag out and back too."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        x, y = close_button_point(session, state)
+        session.press(x, y)
+        session.release(x, y + 40)
+        tab(session, CHECK_BOX_2)  # the release has been handled by now
+        expect("process running", program.running(), True)
+        # A press on the button again at once would be a double click, which does nothing there.
+        time.sleep(DOUBLE_CLICK_SECONDS)
+        session.press(x, y)
+        session.xdotool("mousemove", x, y + 40)
+        session.release(x, y)
+        expect("exit code", program.exit_code(), 0)
+
+
+@scenario("zh-1024")
+def double_clicks_on_a_check_box_and_the_caption_change_nothing(session, paths):
+    """A check box takes a double click as two clicks, so its mark comes back; a double click on
+    the caption of a window that cannot maximise does nothing."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        session.double_click(*control_centre(state, CHECK_BOX_2))
+        session.wait_for("the click focusing 选择框2", focus_on(CHECK_BOX_2))
+        session.double_click(*caption_point(state))
+        after = tab(session, CHECK_BOX_3)  # the clicks have been handled by now
+        expect("check marks", after.numbers("checks"), (0, 0, 0, 0))
+        expect("outer rectangle", after.numbers("rect"), state.numbers("rect"))
+        expect("process running", program.running(), True)
+
+
+@scenario("zh-1024")
+def right_and_middle_clicks_change_nothing(session, paths):
+    """Only the left button clicks: the others neither check a box, nor focus it, nor press the
+    button."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        for button in (RIGHT, MIDDLE):
+            for control in (CHECK_BOX_2, BUTTON):
+                session.click(*control_centre(state, control), button)
+        after = tab(session, CHECK_BOX_2)  # the clicks have been handled by now
+        expect("check marks", after.numbers("checks"), (0, 0, 0, 0))
+        expect("box", after.get("box"), "none")
+        expect("process running", program.running(), True)
+
+
+@scenario("zh-1024")
+def the_box_has_menu_mode_and_a_system_menu_of_its_own(session, paths):
+    """Alt, then Escape, in the box ends only menu mode; a right click on the disabled main window
+    does nothing, one on the box's caption opens the box's system menu at the pointer, and an
+    Escape closes only that menu. The next Escape closes the box."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        session.click(*control_centre(state, BUTTON))
+        box = expect_notification(session)
+        session.keys("alt", "Escape")
+        session.click(*caption_point(state), RIGHT)
+        left, top, _, _ = box.numbers("box_rect")
+        x, y = left + 40, top + 10
+        session.click(x, y, RIGHT)
+        menu = session.wait_for("the box's system menu opening", menu_open)
+        expect("the menu's corner", menu.numbers("menu_rect")[:2], (x, y))
+        expect("box", menu.get("box"), "open")
+        session.keys("Escape")
+        session.wait_for("the box's menu closing", lambda s: menu_closed(s) and box_open(s))
+        session.keys("Escape")
+        reactivate(session)
+        expect("process running", program.running(), True)

@@ -59,6 +59,26 @@ TEST_F(Button, ClickTogglesOnlyThatCheckBoxAndReportsAfterToggling) {
   EXPECT_EQ(Reports()[1].checkThen, BST_UNCHECKED);
 }
 
+// The class has CS_DBLCLKS and takes a double click as a press: a double
+// click is two clicks, so a check box comes back to its mark; the other
+// buttons click nothing (tests/probes/button_double_click.cpp).
+TEST_F(Button, ADoubleClickIsTwoClicksAndOtherButtonsClickNothing) {
+  for (HWND button : {c.check1, c.push}) {
+    RECT r;
+    GetWindowRect(button, &r);
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    Reports().clear();
+    s.DoubleClick(x, y);
+    EXPECT_EQ(Reports().size(), 2u);
+    EXPECT_EQ(Check(c.check1), BST_UNCHECKED);
+    s.RightClick(x, y);
+    s.MiddleClick(x, y);
+    s.DoubleClick(x, y, VK_RBUTTON);
+    EXPECT_EQ(Reports().size(), 2u);
+    EXPECT_FALSE(Pushed(button));
+  }
+}
+
 TEST_F(Button, SpacePressesOnKeyDownAndClicksOnKeyUp) {
   for (HWND button : {c.check1, c.push}) {
     ClickOn(s, button);  // takes the focus

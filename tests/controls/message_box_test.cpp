@@ -277,43 +277,82 @@ void ClickCloseButton(Session& s, HWND box) {
 struct WayOfClosing {
   const char* name;
   void (*close)(Session&, HWND box);
+  int answer;
 };
 
+// What a lone OK answers, by the way it closes (tests/probes/message_box_menus.cpp).
 const WayOfClosing kWaysOfClosing[] = {
-    {"OkClicked", [](Session& s, HWND box) { ClickOn(s, GetDlgItem(box, IDOK)); }},
-    {"Enter", [](Session& s, HWND) { s.Key(VK_RETURN); }},
-    {"Space", [](Session& s, HWND) { s.Key(VK_SPACE); }},
-    {"Escape", [](Session& s, HWND) { s.Key(VK_ESCAPE); }},
+    {"OkClicked", [](Session& s, HWND box) { ClickOn(s, GetDlgItem(box, IDOK)); }, IDOK},
+    {"Enter", [](Session& s, HWND) { s.Key(VK_RETURN); }, IDOK},
+    {"Space", [](Session& s, HWND) { s.Key(VK_SPACE); }, IDOK},
+    {"Escape", [](Session& s, HWND) { s.Key(VK_ESCAPE); }, IDCANCEL},
     {"AltF4",
      [](Session& s, HWND) {
        s.KeyChord({VK_MENU, VK_F4});
-     }},
-    {"CloseButton", ClickCloseButton},
+     },
+     IDCANCEL},
+    {"CloseButton", ClickCloseButton, IDCANCEL},
+    {"SystemMenuClose",
+     [](Session& s, HWND) {
+       s.KeyChord({VK_MENU, VK_SPACE});
+       s.Key('C');
+     },
+     IDCANCEL},
 };
 
 void PrintTo(const WayOfClosing& way, std::ostream* out) { *out << way.name; }
 
 class Closing : public MessageBox, public ::testing::WithParamInterface<WayOfClosing> {};
 
-// Every way of closing ends the box with IDOK and gives the activation back
-// to the main window, whose focus memory returns the focus to the button.
-TEST_P(Closing, AnswersOkAndReturnsToTheMainWindow) {
+// Every way of closing ends the box with its answer and gives the
+// activation back to the main window, whose focus memory returns the focus
+// to the button.
+TEST_P(Closing, AnswersAndReturnsToTheMainWindow) {
   Session s;
   StartProgram(s);
   HWND box = OpenBox(s);
   ASSERT_NE(box, nullptr);
   GetParam().close(s, box);
   EXPECT_FALSE(IsWindow(box));
-  EXPECT_EQ(TheProgram().results, std::vector<int>{IDOK});
+  const int answer = GetParam().answer;
+  EXPECT_EQ(TheProgram().results, std::vector<int>{answer});
   EXPECT_EQ(GetActiveWindow(), TheBench().main);
   EXPECT_EQ(GetFocus(), TheProgram().push);
   ASSERT_NE(OpenBox(s), nullptr);  // and once more, the same way
   GetParam().close(s, TheBox());
-  EXPECT_EQ(TheProgram().results, (std::vector<int>{IDOK, IDOK}));
+  EXPECT_EQ(TheProgram().results, (std::vector<int>{answer, answer}));
 }
 
 INSTANTIATE_TEST_SUITE_P(MessageBox, Closing, ::testing::ValuesIn(kWaysOfClosing),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The box has the main window's menus: menu mode, where Alt and then
+// Escape end only the mode, and a right click on its caption opens its
+// system menu at the pointer, which an Escape closes alone.
+TEST_F(MessageBox, HasMenuModeAndItsSystemMenu) {
+  Session s;
+  StartProgram(s);
+  HWND box = OpenBox(s);
+  ASSERT_NE(box, nullptr);
+  s.Key(VK_MENU);
+  s.Key(VK_ESCAPE);
+  EXPECT_EQ(TheBox(), box);
+  RECT r;
+  GetWindowRect(box, &r);
+  s.RightClick(r.left + 40, r.top + 10);
+  HWND menu = FindWindowA("#32768", nullptr);
+  ASSERT_NE(menu, nullptr);
+  RECT m;
+  GetWindowRect(menu, &m);
+  EXPECT_EQ(m.left, r.left + 40);
+  EXPECT_EQ(m.top, r.top + 10);
+  s.Key(VK_ESCAPE);
+  EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+  EXPECT_EQ(TheBox(), box);
+  s.Key(VK_ESCAPE);
+  EXPECT_EQ(TheBox(), nullptr);
+  EXPECT_EQ(TheProgram().results, std::vector<int>{IDCANCEL});
+}
 
 TEST_F(MessageBox, TabKeepsTheFocusOnOk) {
   Session s;

@@ -62,11 +62,21 @@ class Session {
   // Lets the app run until it is idle again.
   void Idle();
 
-  // Input. Each call ends with the app idle again.
+  // Input. Each call ends with the app idle again, and comes a second after
+  // the one before, as a person's separate actions do: no two presses make
+  // a double click unless a call asks for one. `button` is VK_LBUTTON,
+  // VK_RBUTTON or VK_MBUTTON.
   void MoveMouse(int x, int y);
-  void Press(int x, int y);    // moves there, then the left button goes down
-  void Release(int x, int y);  // moves there, then the left button goes up
-  void Click(int x, int y);
+  void Press(int x, int y, UINT button = VK_LBUTTON);    // moves there, then the button goes down
+  void Release(int x, int y, UINT button = VK_LBUTTON);  // moves there, then the button goes up
+  void Click(int x, int y, UINT button = VK_LBUTTON);
+  void RightClick(int x, int y) { Click(x, y, VK_RBUTTON); }
+  void MiddleClick(int x, int y) { Click(x, y, VK_MBUTTON); }
+  // A click `gapMs` after the one before: near it, on the same window and
+  // within the double-click time, it is a double click.
+  void ClickAfter(DWORD gapMs, int x, int y, UINT button = VK_LBUTTON);
+  // Two clicks 100 ms apart.
+  void DoubleClick(int x, int y, UINT button = VK_LBUTTON);
   void KeyDown(UINT vk);
   void KeyUp(UINT vk);
   void Key(UINT vk);  // down and up
@@ -94,6 +104,9 @@ class Session {
 
  private:
   void Inject(std::function<void()> input);
+  // The Session's clock, in milliseconds: moves on by `ms` and says when it is.
+  DWORD Advance(DWORD ms);
+  void Button(int x, int y, UINT button, bool down, DWORD time);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

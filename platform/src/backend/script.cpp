@@ -136,12 +136,13 @@ Action Continue(std::function<void(testing::Session&)> step) {
 }
 
 // The commands that take a screen point: what each does there.
-const std::map<std::string, void (testing::Session::*)(int, int)>& PointerCommands() {
-  static const std::map<std::string, void (testing::Session::*)(int, int)> commands = {
-      {"move", &testing::Session::MoveMouse},
-      {"click", &testing::Session::Click},
-      {"press", &testing::Session::Press},
-      {"release", &testing::Session::Release}};
+using PointerCommand = std::function<void(testing::Session&, int, int)>;
+const std::map<std::string, PointerCommand>& PointerCommands() {
+  static const std::map<std::string, PointerCommand> commands = {
+      {"move", [](testing::Session& s, int x, int y) { s.MoveMouse(x, y); }},
+      {"click", [](testing::Session& s, int x, int y) { s.Click(x, y); }},
+      {"press", [](testing::Session& s, int x, int y) { s.Press(x, y); }},
+      {"release", [](testing::Session& s, int x, int y) { s.Release(x, y); }}};
   return commands;
 }
 
@@ -160,7 +161,7 @@ Action Parse(const Words& words, std::string* why) {
       *why = "not a point: " + words[1] + " " + words[2];
       return {};
     }
-    return Continue([x, y, step = pointer->second](testing::Session& s) { (s.*step)(x, y); });
+    return Continue([x, y, step = pointer->second](testing::Session& s) { step(s, x, y); });
   }
   if (verb == "idle" && wants(0, "nothing")) return Continue([](testing::Session& s) { s.Idle(); });
   if (verb == "key" && wants(1, "one key or chord")) {

@@ -213,18 +213,20 @@ void SdlBackend::Deliver(const SDL_Event& e) {
       if (!X11PointerEvent(e, &root, &motion)) break;
       pointer_ = FromDesktop(root.x, root.y);
       knowPointer_ = true;
-      if (buttonDown_ && motion)
-        input::MouseMove(pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y);
+      if (buttonsDown_ && motion)
+        input::MouseMove(pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y, SDL_GetTicks());
       break;
     }
     case SDL_MOUSEMOTION:
-      DeliverMouse(FromSdl(e.motion.windowID), e.motion.x, e.motion.y, -1);
+      DeliverMotion(FromSdl(e.motion.windowID), e.motion.x, e.motion.y, e.motion.timestamp);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT)
-        DeliverMouse(FromSdl(e.button.windowID), e.button.x, e.button.y,
-                     e.type == SDL_MOUSEBUTTONDOWN);
+      // Every button goes to the layer, which decides what a double click
+      // is: SDL's count of clicks is not the platform's.
+      if (UINT vk = VirtualButtonFromSdl(e.button.button))
+        DeliverButton(FromSdl(e.button.windowID), e.button.x, e.button.y, vk,
+                      e.type == SDL_MOUSEBUTTONDOWN, e.button.timestamp);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -234,7 +236,8 @@ void SdlBackend::Deliver(const SDL_Event& e) {
       const bool guessedPress = e.type == SDL_KEYDOWN && !keyFromX11_;
       keyFromX11_ = false;
       if (guessedPress) break;
-      if (UINT vk = VirtualKeyFromSdl(e.key.keysym.sym)) input::Key(vk, e.type == SDL_KEYDOWN);
+      if (UINT vk = VirtualKeyFromSdl(e.key.keysym.sym))
+        input::Key(vk, e.type == SDL_KEYDOWN, e.key.timestamp);
       break;
     }
   }
@@ -289,29 +292,34 @@ void SdlBackend::FocusLost(HWND hwnd) {
   input::ActivateOtherProgram();
 }
 
-void SdlBackend::DeliverMouse(HWND hwnd, int x, int y, int down) {
+// Where an event of a window happened on the desktop. While a button is
+// held, from the pointer's place (see buttonsDown_).
+POINT SdlBackend::ScreenPoint(const Window* w, int x, int y) const {
+  if (buttonsDown_ && knowPointer_)
+    return POINT{pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y};
+  const POINT inside = FromDesktop(x, y);
+  return POINT{w->rect.left + inside.x, w->rect.top + inside.y};
+}
+
+void SdlBackend::DeliverMotion(HWND hwnd, int x, int y, Uint32 time) {
+  const Window* w = FromHandle(hwnd);
+  // Motion while a button is held arrives through the X events themselves.
+  if (!w || (buttonsDown_ && knowPointer_)) return;
+  const POINT screen = ScreenPoint(w, x, y);
+  input::MouseMove(screen.x, screen.y, time);
+}
+
+void SdlBackend::DeliverButton(HWND hwnd, int x, int y, UINT vk, bool down, Uint32 time) {
   const Window* w = FromHandle(hwnd);
   if (!w) return;
-  const POINT inside = FromDesktop(x, y);
-  POINT screen{w->rect.left + inside.x, w->rect.top + inside.y};
-  if (buttonDown_ && knowPointer_) {
-    // Motion during a drag arrives through the X events themselves.
-    if (down < 0) return;
-    screen = POINT{pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y};
-  }
-  if (down == 1) {
-    buttonDown_ = true;
+  const POINT screen = ScreenPoint(w, x, y);
+  if (down && !buttonsDown_) {
     dragOffset_ = knowPointer_ ? POINT{pointer_.x - screen.x, pointer_.y - screen.y} : POINT{};
     SDL_CaptureMouse(SDL_TRUE);
-  } else if (down == 0) {
-    buttonDown_ = false;
-    SDL_CaptureMouse(SDL_FALSE);
   }
-  if (down < 0) {
-    input::MouseMove(screen.x, screen.y);
-  } else {
-    input::MouseButton(screen.x, screen.y, down == 1);
-  }
+  buttonsDown_ = down ? buttonsDown_ | vk : buttonsDown_ & ~vk;
+  if (!buttonsDown_) SDL_CaptureMouse(SDL_FALSE);
+  input::MouseButton(screen.x, screen.y, vk, down, time);
 }
 
 }  // namespace lw

@@ -5,6 +5,7 @@
 // the pointer's places are mapped back: the program sees a screen of 96 dpi.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,8 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace lw {
+
+struct Window;
 
 class SdlBackend : public Backend {
  public:
@@ -50,7 +53,9 @@ class SdlBackend : public Backend {
   void Present();
   void Deliver(const SDL_Event& event);
   void DeliverWindowEvent(const SDL_Event& event);
-  void DeliverMouse(HWND hwnd, int x, int y, int down);
+  POINT ScreenPoint(const Window* w, int x, int y) const;
+  void DeliverMotion(HWND hwnd, int x, int y, uint32_t time);
+  void DeliverButton(HWND hwnd, int x, int y, UINT vk, bool down, uint32_t time);
   void FocusGained(HWND hwnd);
   void FocusLost(HWND hwnd);
   void UpdateTitle(HWND hwnd, SDL_Window* window);
@@ -65,11 +70,12 @@ class SdlBackend : public Backend {
   std::set<HWND> justShown_;
   // The last X event was a key's (SDL's own key event for it comes next).
   bool keyFromX11_ = false;
-  // While the left button is held the window under the pointer may be
-  // moving, so positions come from the pointer's place on the desktop (the
-  // X events' root coordinates) less how far the desktop's idea of where
-  // the window is was from ours when the button went down.
-  bool buttonDown_ = false;
+  // While a button is held the window under the pointer may be moving, so
+  // positions come from the pointer's place on the desktop (the X events'
+  // root coordinates) less how far the desktop's idea of where the window
+  // is was from ours when the first button went down. The buttons held, as
+  // the layer's virtual keys (VK_LBUTTON | VK_RBUTTON ...).
+  UINT buttonsDown_ = 0;
   bool knowPointer_ = false;
   POINT pointer_{};
   POINT dragOffset_{};

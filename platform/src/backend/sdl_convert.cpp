@@ -31,6 +31,10 @@ UINT VirtualKeyFromSdl(int keycode) {
       return VK_UP;
     case SDLK_DOWN:
       return VK_DOWN;
+    case SDLK_HOME:
+      return VK_HOME;
+    case SDLK_END:
+      return VK_END;
     case SDLK_LALT:
     case SDLK_RALT:
       return VK_MENU;
@@ -40,6 +44,18 @@ UINT VirtualKeyFromSdl(int keycode) {
     case SDLK_LCTRL:
     case SDLK_RCTRL:
       return VK_CONTROL;
+  }
+  return 0;
+}
+
+UINT VirtualButtonFromSdl(int button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return VK_LBUTTON;
+    case SDL_BUTTON_RIGHT:
+      return VK_RBUTTON;
+    case SDL_BUTTON_MIDDLE:
+      return VK_MBUTTON;
   }
   return 0;
 }

@@ -12,6 +12,12 @@
 #include "lw/testing.h"
 
 namespace lw::testing {
+namespace {
+
+constexpr DWORD kPace = 1000;           // between a person's separate actions
+constexpr DWORD kDoubleClickGap = 100;  // between the clicks of a double click
+
+}  // namespace
 
 struct Session::Impl {
   explicit Impl(const Options& o) : backend(SIZE{o.screenWidth, o.screenHeight}, &baton) {}
@@ -40,6 +46,7 @@ struct Session::Impl {
   bool ended = false;
   bool parked = false;  // ended through ExitProcess
   int exitCode = 0;
+  DWORD clock = 0;
   Surface screen;
 };
 
@@ -88,31 +95,44 @@ void Session::Inject(std::function<void()> input) {
   Idle();
 }
 
+DWORD Session::Advance(DWORD ms) { return impl_->clock += ms; }
+
 void Session::MoveMouse(int x, int y) {
-  Inject([x, y] { input::MouseMove(x, y); });
+  const DWORD time = Advance(kPace);
+  Inject([=] { input::MouseMove(x, y, time); });
 }
 
-void Session::Press(int x, int y) {
-  MoveMouse(x, y);
-  Inject([x, y] { input::MouseButton(x, y, true); });
+// Moves there, then the button goes down or up.
+void Session::Button(int x, int y, UINT button, bool down, DWORD time) {
+  Inject([=] { input::MouseMove(x, y, time); });
+  Inject([=] { input::MouseButton(x, y, button, down, time); });
 }
 
-void Session::Release(int x, int y) {
-  MoveMouse(x, y);
-  Inject([x, y] { input::MouseButton(x, y, false); });
+void Session::Press(int x, int y, UINT button) { Button(x, y, button, true, Advance(kPace)); }
+
+void Session::Release(int x, int y, UINT button) { Button(x, y, button, false, Advance(kPace)); }
+
+void Session::Click(int x, int y, UINT button) { ClickAfter(kPace, x, y, button); }
+
+void Session::ClickAfter(DWORD gapMs, int x, int y, UINT button) {
+  const DWORD time = Advance(gapMs);
+  Button(x, y, button, true, time);
+  Button(x, y, button, false, time);
 }
 
-void Session::Click(int x, int y) {
-  Press(x, y);
-  Release(x, y);
+void Session::DoubleClick(int x, int y, UINT button) {
+  Click(x, y, button);
+  ClickAfter(kDoubleClickGap, x, y, button);
 }
 
 void Session::KeyDown(UINT vk) {
-  Inject([vk] { input::Key(vk, true); });
+  const DWORD time = Advance(kPace);
+  Inject([=] { input::Key(vk, true, time); });
 }
 
 void Session::KeyUp(UINT vk) {
-  Inject([vk] { input::Key(vk, false); });
+  const DWORD time = Advance(kPace);
+  Inject([=] { input::Key(vk, false, time); });
 }
 
 void Session::Key(UINT vk) {

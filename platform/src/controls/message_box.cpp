@@ -114,9 +114,11 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   ShowWindow(box, SW_SHOW);
   SetFocus(state.defaultButton);
   const std::optional<int> quit = lw::RunModalLoop(box, state);
+  // A WM_QUIT answers with the default button (tests/probes/message_box_menus.cpp, quit).
+  const int answer = state.result ? state.result : GetDlgCtrlID(state.defaultButton);
   lw::EnableAgain(disabled);
   if (IsWindow(box)) DestroyWindow(box);
   if (previousActive && IsWindow(previousActive)) SetActiveWindow(previousActive);
   if (quit) PostQuitMessage(*quit);
-  return state.result ? state.result : state.escapeAnswer;
+  return answer;
 }

@@ -73,10 +73,11 @@ std::vector<Answer> AnswersOf(UINT type) {
   return {kOk};
 }
 
-// Escape and the close button answer Cancel where the set has it, OK for a
-// lone OK, and nothing otherwise.
+// Escape, Alt+F4, Close and the close button answer Cancel where the set
+// has it, and a lone OK too, and nothing otherwise
+// (tests/probes/message_box_menus.cpp).
 int EscapeAnswerOf(const std::vector<Answer>& answers) {
-  if (answers.size() == 1) return answers.front().id;
+  if (answers.size() == 1) return IDCANCEL;
   for (const Answer& a : answers)
     if (a.id == IDCANCEL) return IDCANCEL;
   return 0;

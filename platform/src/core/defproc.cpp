@@ -1,8 +1,11 @@
 // DefWindowProcA: the default behaviour every window gets for the messages
 // its own procedure leaves alone.
+#include "core/defproc.h"
+
 #include <algorithm>
 #include <cstring>
 
+#include "core/menu_mode.h"
 #include "core/modal.h"
 #include "core/nonclient.h"
 #include "core/state.h"
@@ -49,7 +52,48 @@ void WindowPosChanged(Window* w, const WINDOWPOS* pos) {
          MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
 }
 
+// The key that opens menu mode when it comes up with nothing else pressed
+// since it went down, Alt or F10, as this procedure saw the keys: a key the
+// menu took on the way opens nothing (tests/probes/sysmenu_keyboard_menu_mode.cpp,
+// f10-f10; input_mouse_buttons.cpp, alt-held-click).
+WPARAM& MenuKey() {
+  static WPARAM key = 0;
+  return key;
+}
+
+void KeyWentDown(WPARAM vk, LPARAM lp) {
+  const bool repeat = (lp & (LPARAM{1} << 30)) != 0;
+  if (vk != VK_MENU && vk != VK_F10) {
+    MenuKey() = 0;
+  } else if (!repeat) {
+    MenuKey() = vk;
+  }
+}
+
+void KeyWentUp(Window* w, WPARAM vk) {
+  if (vk != MenuKey()) return;
+  MenuKey() = 0;
+  Send(RootOf(w), WM_SYSCOMMAND, SC_KEYMENU, 0);
+}
+
+// A character typed with Alt: a space asks for the system menu, the parent's
+// first (tests/probes/sysmenu_keyboard_menu_mode.cpp, alt-space-escapes);
+// any other character looks for a menu item of its own.
+void SystemCharacter(Window* w, WPARAM character, LPARAM lp) {
+  if (character == ' ' && w->IsChild()) {
+    Send(w->parent, WM_SYSCHAR, character, lp);
+  } else {
+    Send(w, WM_SYSCOMMAND, SC_KEYMENU, character);
+  }
+}
+
+MenuStart KeyMenuStart(LPARAM character) {
+  if (character == 0) return MenuStart::kKeys;
+  return character == ' ' ? MenuStart::kSpace : MenuStart::kCharacter;
+}
+
 void SystemCommand(Window* w, WPARAM command, LPARAM lp) {
+  Window* top = RootOf(w);
   switch (command & 0xFFF0) {
     case SC_CLOSE:
       Send(w, WM_CLOSE);
@@ -58,10 +102,10 @@ void SystemCommand(Window* w, WPARAM command, LPARAM lp) {
       TrackMove(w, (command & 0x000F) == HTCAPTION);
       break;
     case SC_KEYMENU:
+      if (top->style & WS_SYSMENU) RunSystemMenu(top, KeyMenuStart(lp), lp);
+      break;
     case SC_MOUSEMENU:
-      if (!(w->style & WS_SYSMENU) || lp == 0) break;
-      if (UINT chosen = RunSystemMenu(w, (command & 0xFFF0) == SC_KEYMENU))
-        Send(w, WM_SYSCOMMAND, chosen, 0);
+      if (top->style & WS_SYSMENU) RunSystemMenu(top, MenuStart::kIcon, lp);
       break;
   }
 }
@@ -75,9 +119,29 @@ void NonClientButtonDown(Window* w, WPARAM hit, LPARAM lp) {
       TrackCloseButton(w);
       break;
     case HTSYSMENU:
-      Send(w, WM_SYSCOMMAND, SC_MOUSEMENU, lp ? lp : 1);
+      Send(w, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lp);
       break;
   }
+}
+
+// A right click on the client area asks for the window's context menu at
+// the release.
+void ClientRightRelease(Window* w, LPARAM lp) {
+  POINT p = PointFrom(lp);
+  ClientToScreen(w->handle, &p);
+  Send(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(w->handle), MAKELPARAM(p.x, p.y));
+}
+
+// A child passes the question on to its parent; the caption and its icon
+// answer with the system menu, opened there alone.
+void ContextMenu(Window* w, WPARAM wp, LPARAM lp) {
+  if (w->IsChild()) {
+    Send(w->parent, WM_CONTEXTMENU, wp, lp);
+    return;
+  }
+  const LRESULT hit = Send(w, WM_NCHITTEST, 0, lp);
+  if ((hit == HTCAPTION || hit == HTSYSMENU) && (w->style & WS_SYSMENU))
+    RunSystemMenu(w, MenuStart::kContext, lp);
 }
 
 LRESULT ControlColor(HDC dc) {
@@ -87,11 +151,15 @@ LRESULT ControlColor(HDC dc) {
 }
 
 }  // namespace
+
+void ForgetMenuKey() { MenuKey() = 0; }
+
 }  // namespace lw
 
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   lw::Window* w = lw::FromHandle(hwnd);
   if (!w) return 0;
+  if (lw::IsButtonPress(msg)) lw::ForgetMenuKey();
   switch (msg) {
     case WM_NCCREATE: {
       const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lp);
@@ -150,19 +218,41 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_WINDOWPOSCHANGED:
       lw::WindowPosChanged(w, reinterpret_cast<const WINDOWPOS*>(lp));
       return 0;
+    case WM_KEYDOWN:
+      lw::KeyWentDown(wp, lp);
+      return 0;
     case WM_SYSKEYDOWN:
+      lw::KeyWentDown(wp, lp);
       // Posted, as the platform does: the close happens after the key.
       if (wp == VK_F4 && (lp & (1 << 29)))
         PostMessageA(lw::RootOf(w)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      lw::KeyWentUp(w, wp);
+      return 0;
     case WM_SYSCHAR:
-      if (wp == ' ') lw::Send(lw::RootOf(w), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+      lw::SystemCharacter(w, wp, lp);
       return 0;
     case WM_SYSCOMMAND:
       lw::SystemCommand(w, wp, lp);
       return 0;
     case WM_NCLBUTTONDOWN:
       lw::NonClientButtonDown(w, wp, lp);
+      return 0;
+    case WM_NCLBUTTONDBLCLK:
+      // Only the icon's double click does something on a fixed frame: it
+      // closes the window (tests/probes/defproc_nonclient_mouse.cpp).
+      if (wp == HTSYSMENU) lw::Send(w, WM_SYSCOMMAND, SC_CLOSE, lp);
+      return 0;
+    case WM_NCRBUTTONDOWN:
+      if (wp == HTCAPTION || wp == HTSYSMENU) lw::TrackRightButton(w);
+      return 0;
+    case WM_RBUTTONUP:
+      lw::ClientRightRelease(w, lp);
+      return 0;
+    case WM_CONTEXTMENU:
+      lw::ContextMenu(w, wp, lp);
       return 0;
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:

@@ -13,6 +13,7 @@ struct FocusState {
   Window* active = nullptr;
   Window* focus = nullptr;
   Window* capture = nullptr;
+  bool menuCapture = false;  // the capture is a menu's (MenuHoldsCapture)
 };
 
 FocusState& F() {
@@ -80,6 +81,13 @@ void ActivateAnotherWindow(Window* leaving) {
   ActivateWindow(next, WA_ACTIVE);
 }
 
+void SetMenuCapture(Window* w) {
+  SetCapture(w->handle);
+  F().menuCapture = F().capture == w;
+}
+
+bool MenuHoldsCapture() { return F().capture && F().menuCapture; }
+
 void ForgetWindow(Window* w) {
   if (!w) return;
   // Focus deeper inside a window being destroyed just ends; focus on the
@@ -144,6 +152,7 @@ HWND SetCapture(HWND hwnd) {
   Window* w = FromHandle(hwnd);
   Window* old = F().capture;
   F().capture = w;
+  F().menuCapture = false;
   if (old && old != w) lw::Send(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
   return lw::HandleOf(old);
 }
@@ -151,6 +160,7 @@ HWND SetCapture(HWND hwnd) {
 BOOL ReleaseCapture() {
   Window* old = F().capture;
   F().capture = nullptr;
+  F().menuCapture = false;
   if (old) lw::Send(old, WM_CAPTURECHANGED, 0, 0);
   return TRUE;
 }

@@ -10,6 +10,10 @@ namespace lw {
 void ActivateWindow(Window* top, WPARAM how);
 Window* ActiveWindow();
 Window* FocusWindow();
+// A menu takes the capture for its loop. Unlike another capture, it leaves
+// the mouse's messages where they land (core/input.cpp).
+void SetMenuCapture(Window* w);
+bool MenuHoldsCapture();
 // Activates the topmost other visible, enabled top-level window, or none.
 void ActivateAnotherWindow(Window* leaving);
 // The window is being destroyed: focus inside it ends, capture and

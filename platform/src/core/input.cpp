@@ -1,6 +1,7 @@
 #include "core/input.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "core/focus.h"
@@ -10,9 +11,40 @@
 namespace lw::input {
 namespace {
 
+// What a mouse button sends: its key, its flag in the messages' key state
+// and its press on the client area; the release is the next message, the
+// double click the one after, and the frame's messages lie kToFrame lower.
+struct ButtonMessages {
+  UINT vk;
+  WPARAM flag;
+  UINT press;
+};
+constexpr ButtonMessages kButtons[] = {
+    {VK_LBUTTON, MK_LBUTTON, WM_LBUTTONDOWN},
+    {VK_RBUTTON, MK_RBUTTON, WM_RBUTTONDOWN},
+    {VK_MBUTTON, MK_MBUTTON, WM_MBUTTONDOWN},
+};
+constexpr UINT kRelease = 1;
+constexpr UINT kDoubleClick = 2;
+constexpr UINT kToFrame = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
+
+// A press the next one may make a double click with.
+struct Press {
+  HWND window = nullptr;
+  UINT msg = 0;  // as posted, a double click counted as its press
+  POINT at{};
+  DWORD time = 0;
+  bool doubled = false;  // it was a double click itself
+};
+
 struct InputState {
   POINT cursor{0, 0};
   uint8_t keys[256] = {};
+  DWORD time = 0;  // of the latest input
+  Press lastPress;
+  // Another key went down while Alt was held: Alt's release then comes as
+  // a plain key's (tests/probes/input_mouse_buttons.cpp, alt-held-shift).
+  bool altCombined = false;
 };
 
 InputState& S() {
@@ -54,9 +86,11 @@ Window* EnabledPopupOf(Window* top) {
 }
 
 // Finds the window a mouse event at `screen` belongs to; a press on a
-// disabled top-level window activates its enabled popup instead.
+// disabled top-level window activates its enabled popup instead. A capture
+// takes everything, except a menu's: a menu reads where its input lands, as
+// the platform's does (tests/probes/sysmenu_mouse.cpp).
 Hit TargetAt(POINT screen, bool press) {
-  if (HWND captured = GetCapture()) return Hit{FromHandle(captured), HTCLIENT};
+  if (GetCapture() && !MenuHoldsCapture()) return Hit{FromHandle(GetCapture()), HTCLIENT};
   for (Window* top : TopLevelWindows()) {
     const RECT r = top->rect;
     if (!top->Visible() || !PtInRect(&r, screen)) continue;
@@ -70,74 +104,129 @@ Hit TargetAt(POINT screen, bool press) {
   return Hit{};
 }
 
+const ButtonMessages* ButtonOf(UINT vk) {
+  for (const ButtonMessages& b : kButtons)
+    if (b.vk == vk) return &b;
+  return nullptr;
+}
+
 WPARAM MouseKeys() {
   WPARAM keys = 0;
-  if (IsKeyDown(VK_LBUTTON)) keys |= MK_LBUTTON;
+  for (const ButtonMessages& b : kButtons)
+    if (IsKeyDown(b.vk)) keys |= b.flag;
   if (IsKeyDown(VK_SHIFT)) keys |= MK_SHIFT;
   if (IsKeyDown(VK_CONTROL)) keys |= MK_CONTROL;
   return keys;
 }
 
-void PostMouse(const Hit& hit, UINT clientMsg, POINT screen) {
+// A client-area message as the hit gets it: on the frame, its frame twin.
+UINT MessageAt(const Hit& hit, UINT clientMsg) {
+  return hit.code == HTCLIENT ? clientMsg : clientMsg - kToFrame;
+}
+
+void PostMouse(const Hit& hit, UINT msg, POINT screen) {
   HWND h = hit.window->handle;
   if (hit.code == HTCLIENT) {
     POINT p = screen;
     ScreenToClient(h, &p);
-    PostToQueue(h, clientMsg, MouseKeys(), PackPoint(p));
+    PostToQueue(h, msg, MouseKeys(), PackPoint(p));
   } else {
-    PostToQueue(h, clientMsg - (WM_MOUSEMOVE - WM_NCMOUSEMOVE), static_cast<WPARAM>(hit.code),
-                PackPoint(screen));
+    PostToQueue(h, msg, static_cast<WPARAM>(hit.code), PackPoint(screen));
   }
 }
 
-// Click-activation; returns false when the press is to be eaten.
-bool ActivateForClick(const Hit& hit) {
+bool Near(POINT a, POINT b) {
+  return std::abs(a.x - b.x) < GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+         std::abs(a.y - b.y) < GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
+// The message a press sends: a double click when it follows a press of the
+// same button on the same part of the same window within the double-click
+// time and distance, unless that one was a double click itself; the frame
+// always has them, the client area when its class asks for them
+// (tests/probes/input_mouse_buttons.cpp).
+UINT PressMessage(const Hit& hit, const ButtonMessages& button) {
+  const UINT msg = MessageAt(hit, button.press);
+  const Press& last = S().lastPress;
+  const bool wanted = hit.code != HTCLIENT || (hit.window->cls->style & CS_DBLCLKS);
+  const bool doubled = wanted && !last.doubled && last.window == hit.window->handle &&
+                       last.msg == msg && S().time - last.time < GetDoubleClickTime() &&
+                       Near(last.at, S().cursor);
+  S().lastPress = Press{hit.window->handle, msg, S().cursor, S().time, doubled};
+  return doubled ? msg + kDoubleClick : msg;
+}
+
+// Click-activation; returns false when the press is to be eaten. Every
+// press on a window other than the active one asks it, the children of the
+// active window too (tests/probes/button_double_click.cpp).
+bool ActivateForClick(const Hit& hit, const ButtonMessages& button) {
+  if (GetCapture() || hit.window == ActiveWindow()) return true;
   Window* top = RootOf(hit.window);
-  if (GetCapture() || top == ActiveWindow()) return true;
   HWND h = hit.window->handle;
   const LRESULT answer = Send(hit.window, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->handle),
-                              MAKELPARAM(hit.code, WM_LBUTTONDOWN));
-  if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) ActivateWindow(top, WA_CLICKACTIVE);
+                              MAKELPARAM(hit.code, button.press));
+  const bool activate = answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT;
+  if (activate && (top = FromHandle(top->handle)) && top != ActiveWindow())
+    ActivateWindow(top, WA_CLICKACTIVE);
   return FromHandle(h) && answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
 
 }  // namespace
 
-void MouseMove(int x, int y) {
+DWORD Now() { return S().time; }
+
+void MouseMove(int x, int y, DWORD time) {
+  S().time = time;
   S().cursor = POINT{x, y};
   const Hit hit = TargetAt(S().cursor, false);
-  if (hit.window) PostMouse(hit, WM_MOUSEMOVE, S().cursor);
+  if (hit.window) PostMouse(hit, MessageAt(hit, WM_MOUSEMOVE), S().cursor);
 }
 
-void MouseButton(int x, int y, bool down) {
-  if (x != S().cursor.x || y != S().cursor.y) MouseMove(x, y);
-  S().keys[VK_LBUTTON] = down ? 0x80 : 0;
+void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
+  const ButtonMessages* button = ButtonOf(vk);
+  if (!button) return;
+  if (x != S().cursor.x || y != S().cursor.y) MouseMove(x, y, time);
+  S().time = time;
+  S().keys[vk] = down ? 0x80 : 0;
   const Hit hit = TargetAt(S().cursor, down);
-  if (!hit.window) return;
-  if (down && !ActivateForClick(hit)) return;
+  if (!hit.window) {
+    // A menu hears of a click that lands on no window of the program, which
+    // ends it, as a message to no window, with the point on the screen.
+    if (MenuHoldsCapture())
+      PostToQueue(nullptr, button->press + (down ? 0 : kRelease), 0, PackPoint(S().cursor));
+    return;
+  }
+  if (down && !ActivateForClick(hit, *button)) return;
   if (!FromHandle(hit.window->handle)) return;
-  PostMouse(hit, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, S().cursor);
+  PostMouse(hit, down ? PressMessage(hit, *button) : MessageAt(hit, button->press + kRelease),
+            S().cursor);
 }
 
-void Key(UINT vk, bool down) {
+void Key(UINT vk, bool down, DWORD time) {
   vk &= 0xFF;
+  S().time = time;
   const bool wasDown = IsKeyDown(vk);
   const bool alt = IsKeyDown(VK_MENU);
   S().keys[vk] = down ? 0x80 : 0;
+  if (vk == VK_MENU && down && !wasDown) S().altCombined = false;
+  if (vk != VK_MENU && down && alt) S().altCombined = true;
   Window* target = FocusWindow();
   // Alt makes a key a system key, unless Ctrl is down too (Ctrl+Alt is a
   // plain chord there: Ctrl+Alt+Space opens no menu, Ctrl+Alt+F4 closes
-  // nothing); F10 always does. As tests/probes/input_key.cpp shows.
-  const bool altDown = alt || (down && vk == VK_MENU);
-  bool system = (altDown && !IsKeyDown(VK_CONTROL)) || vk == VK_F10;
+  // nothing); F10 always does. Alt's own release after another key is a
+  // plain key. As tests/probes/input_key.cpp and input_mouse_buttons.cpp show.
+  bool system = ((alt || vk == VK_MENU) && !IsKeyDown(VK_CONTROL)) || vk == VK_F10;
+  if (vk == VK_MENU && !down && S().altCombined) system = false;
   if (!target) {
     target = ActiveWindow();
     system = true;
   }
   if (!target) return;
   const UINT msg = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+  // Bit 29: Alt is down once the key has gone down or up.
+  const bool altAfter = vk == VK_MENU ? down : alt;
   LPARAM lp = 1;
-  if (alt || (down && vk == VK_MENU)) lp |= LPARAM{1} << 29;
+  if (altAfter) lp |= LPARAM{1} << 29;
   if (wasDown) lp |= LPARAM{1} << 30;
   if (!down) lp |= LPARAM{1} << 31;
   PostToQueue(target->handle, msg, vk, lp);

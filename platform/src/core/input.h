@@ -8,9 +8,14 @@
 
 namespace lw::input {
 
-void MouseMove(int x, int y);
-void MouseButton(int x, int y, bool down);  // the left button
-void Key(UINT vk, bool down);
+// `time` is when the input happened, in milliseconds on any steady clock:
+// two presses make a double click by it.
+void MouseMove(int x, int y, DWORD time);
+// `button` is VK_LBUTTON, VK_RBUTTON or VK_MBUTTON.
+void MouseButton(int x, int y, UINT button, bool down, DWORD time);
+void Key(UINT vk, bool down, DWORD time);
+// The time of the latest input: the time of the messages it posts.
+DWORD Now();
 
 // Another program takes the activation away, or the desktop gives it back
 // to a window (a click on its taskbar button).

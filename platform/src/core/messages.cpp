@@ -7,6 +7,7 @@
 
 #include "backend/backend.h"
 #include "core/app_thread.h"
+#include "core/input.h"
 #include "core/paint.h"
 #include "core/state.h"
 
@@ -17,7 +18,6 @@ struct Queue {
   std::deque<MSG> posted;
   bool quitPosted = false;
   int quitCode = 0;
-  DWORD time = 0;
 };
 
 Queue& Q() {
@@ -44,7 +44,7 @@ bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
     return true;
   }
   if (q.quitPosted && InRange(WM_QUIT, first, last)) {
-    *out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0, q.time, {}};
+    *out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0, input::Now(), {}};
     if (remove) q.quitPosted = false;
     return true;
   }
@@ -52,7 +52,7 @@ bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
     Window* within = filter ? FromHandle(filter) : nullptr;
     if (filter && !within) return false;
     if (Window* w = NextWindowToPaint(within)) {
-      *out = MSG{w->handle, WM_PAINT, 0, 0, q.time, {}};
+      *out = MSG{w->handle, WM_PAINT, 0, 0, input::Now(), {}};
       GetCursorPos(&out->pt);
       return true;
     }
@@ -63,10 +63,12 @@ bool NextMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
 }  // namespace
 
 void PostToQueue(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  MSG m{hwnd, msg, wp, lp, ++Q().time, {}};
+  MSG m{hwnd, msg, wp, lp, input::Now(), {}};
   GetCursorPos(&m.pt);
   Q().posted.push_back(m);
 }
+
+void ReturnToQueue(const MSG& m) { Q().posted.push_front(m); }
 
 void ResetQueue() { Q() = Queue{}; }
 

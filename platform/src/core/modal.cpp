@@ -1,9 +1,12 @@
-// Modal tracking in the non-client area: caption drag, the close button and
-// the system menu. Each loop takes messages with GetMessageA, so it waits for
-// input through the backend; input meant for the loop is consumed, anything
-// else is dispatched as usual. A WM_QUIT ends the loop and is posted again,
-// except in the system menu, whose loop drops it as the platform's does.
+// Modal tracking in the non-client area: caption drag, the close button, the
+// right button and the system menu (core/menu_mode.cpp). Each loop takes
+// messages with GetMessageA, so it waits for input through the backend;
+// input meant for the loop is consumed, anything else is dispatched as
+// usual. A WM_QUIT ends the loop and is posted again, except in the system
+// menu, whose loop drops it as the platform's does.
 #include "core/modal.h"
+
+#include <optional>
 
 #include "core/nonclient.h"
 #include "core/system.h"
@@ -35,6 +38,34 @@ bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit) {
 bool IsInputMessage(UINT msg) {
   return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEMOVE && msg <= 0x020E) ||
          (msg >= WM_NCMOUSEMOVE && msg <= 0x00A9);
+}
+
+namespace {
+
+// Where a button message lies among the left, right and middle buttons'
+// press, release and double click (0 to 8), or -1.
+int ButtonMessageIndex(UINT msg) {
+  if (msg >= WM_LBUTTONDOWN && msg <= WM_MBUTTONDBLCLK)
+    return static_cast<int>(msg - WM_LBUTTONDOWN);
+  if (msg >= WM_NCLBUTTONDOWN && msg <= WM_NCMBUTTONDBLCLK)
+    return static_cast<int>(msg - WM_NCLBUTTONDOWN);
+  return -1;
+}
+
+}  // namespace
+
+bool IsButtonPress(UINT msg) {
+  const int i = ButtonMessageIndex(msg);
+  return i >= 0 && i % 3 != 1;
+}
+
+bool IsButtonRelease(UINT msg) { return ButtonMessageIndex(msg) % 3 == 1; }
+
+bool IsDoubleClick(UINT msg) { return ButtonMessageIndex(msg) % 3 == 2; }
+
+bool IsLeftButton(UINT msg) {
+  const int i = ButtonMessageIndex(msg);
+  return i >= 0 && i < 3;
 }
 
 void TrackMove(Window* top, bool withMouse) {
@@ -98,6 +129,23 @@ void TrackCloseButton(Window* top) {
   if (GetCapture() == h) ReleaseCapture();
   setPushed(false);
   if (fire) SendMessageA(h, WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(release.x, release.y));
+}
+
+void TrackRightButton(Window* top) {
+  HWND h = top->handle;
+  SetCapture(h);
+  MSG m;
+  std::optional<POINT> release;
+  while (!release && NextTrackingMessage(&m, h)) {
+    if (m.message == WM_RBUTTONUP) release = m.pt;
+  }
+  if (!IsWindow(h)) return;
+  if (GetCapture() == h) ReleaseCapture();
+  if (!release) return;
+  const LPARAM at = MAKELPARAM(release->x, release->y);
+  const LRESULT hit = SendMessageA(h, WM_NCHITTEST, 0, at);
+  if (hit == HTCAPTION || hit == HTSYSMENU)
+    SendMessageA(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), at);
 }
 
 }  // namespace lw

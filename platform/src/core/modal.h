@@ -1,6 +1,7 @@
 // The modal tracking loops of the non-client area: dragging the caption,
-// pressing the close button, and the system menu. Each runs its own
-// message loop, which waits for input through the backend like any other.
+// pressing the close button or the right button, and the system menu's
+// (core/menu_mode.h). Each runs its own message loop, which waits for input
+// through the backend like any other.
 #pragma once
 
 #include "core/state.h"
@@ -9,8 +10,15 @@ namespace lw {
 
 // Keyboard and mouse messages, which tracking loops consume themselves.
 bool IsInputMessage(UINT msg);
-// What a tracking loop does with a WM_QUIT. Measured on the platform: the
-// system menu's loop drops it and stays open.
+// A mouse button's messages, on the client area and on the frame alike: it
+// went down (a double click is a press too) or up; the left button's.
+bool IsButtonPress(UINT msg);
+bool IsButtonRelease(UINT msg);
+bool IsDoubleClick(UINT msg);
+bool IsLeftButton(UINT msg);
+// What a tracking loop does with a WM_QUIT. The system menu's loop drops it
+// and stays open (tests/probes/sysmenu_keyboard_menu_mode.cpp,
+// quit-in-the-menu).
 enum class OnQuit { kEndAndPostAgain, kDrop };
 // The next message for a tracking loop that holds the capture in `tracked`;
 // other messages are dispatched on the way. False when the loop must end: a
@@ -21,9 +29,9 @@ bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit = OnQuit::kEndAndPo
 void TrackMove(Window* top, bool withMouse);
 // The left button went down on the close button.
 void TrackCloseButton(Window* top);
-// SC_KEYMENU / SC_MOUSEMENU: the system menu below the caption icon, its
-// first item selected when it opens from the keyboard, none from the mouse.
-// Returns the chosen command (SC_MOVE, SC_CLOSE) or 0.
-UINT RunSystemMenu(Window* top, bool fromKeyboard);
+// The right button went down on the caption or the icon: its release there
+// asks the window for its context menu (WM_CONTEXTMENU), a release anywhere
+// else nothing (tests/probes/defproc_nonclient_mouse.cpp).
+void TrackRightButton(Window* top);
 
 }  // namespace lw

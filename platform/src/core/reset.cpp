@@ -1,5 +1,6 @@
 #include "core/reset.h"
 
+#include "core/defproc.h"
 #include "core/focus.h"
 #include "core/icons.h"
 #include "core/input.h"
@@ -22,6 +23,7 @@ void ForgetEndedProgram() {
 void ResetCore() {
   ForgetEndedProgram();
   input::ResetInput();
+  ForgetMenuKey();
   ResetSystemColors();
   ResetKernel();
 }

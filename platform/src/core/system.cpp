@@ -96,6 +96,11 @@ int GetSystemMetrics(int index) {
     case SM_CXEDGE:
     case SM_CYEDGE:
       return 2;
+    // Two presses less than half of this apart make a double click
+    // (tests/probes/input_mouse_buttons.cpp).
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK:
+      return 4;
     case SM_CXICON:
     case SM_CYICON:
       return 32;
@@ -118,6 +123,9 @@ int GetSystemMetrics(int index) {
   }
   return 0;
 }
+
+// The platform's (tests/probes/input_mouse_buttons.cpp).
+UINT GetDoubleClickTime() { return 500; }
 
 DWORD GetSysColor(int index) { return lw::ValidIndex(index) ? lw::C().values[index] : 0; }
 

@@ -1,0 +1,19 @@
+// What the button class does with double clicks and drags: its class has
+// CS_DBLCLKS, so a second click in time arrives as WM_LBUTTONDBLCLK.
+//
+// clang-format off
+// session double-check: dblclick check
+// session triple-check: clicks 1 check check check
+// session double-check-right: dblclick check 3
+// session double-button: dblclick button
+// session check-out-and-back: press check; move check+200+0; move check; release check
+// session check-out: press check; move check+200+0; release check+200+0
+// clang-format on
+#include "probe.h"
+
+int main() {
+  probe::Start();
+  probe::ShowProgramWindow();
+  probe::Say("ready");
+  return probe::RunLoop();
+}

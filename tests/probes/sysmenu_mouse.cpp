@@ -1,0 +1,35 @@
+// Clicks while the system menu is open, opened by a click on the caption
+// icon (or from the keyboard): on its items, greyed or not, by each button,
+// on the separator, on the caption, the icon, the client area, the other
+// window and the desktop; and a press on the icon dragged onto an item. The
+// loop closes the window on a plain Escape, as the program's does.
+//
+// clang-format off
+// session item-move: click icon; click item1; key Escape
+// session item-close: click icon; click item6
+// session item-greyed: click icon; click item0; key Escape; key Escape
+// session item-separator: click icon; click item5; key Escape; key Escape
+// session item-right: click icon; click item6 3
+// session item-middle: click icon; click item6 2; key Escape; key Escape
+// session outside: click icon; click outside; key Escape
+// session client: click icon; click client; key Escape
+// session check: click icon; click check; key Escape
+// session caption: click icon; click caption; key Escape
+// session icon-again: click icon; click icon; key Escape
+// session other: click icon; click other; key Escape
+// session right-client: click icon; click client 3; key Escape; key Escape
+// session right-caption: click icon; click caption 3; key Escape; key Escape
+// session drag-to-close: press icon; move item6; release item6
+// session drag-to-client: press icon; move client; release client; key Escape
+// session hover-then-leave: click icon; move item6; move client; key Return
+// session keyboard-then-click: key alt+space; click item6
+// session keyboard-then-outside: key alt+space; click outside; key Escape
+// clang-format on
+#include "probe.h"
+
+int main() {
+  probe::Start();
+  probe::ShowProgramWindow();
+  probe::Say("ready");
+  return probe::RunLoop(probe::CloseOnEscape);
+}
