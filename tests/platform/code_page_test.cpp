@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "lw/windows.h"
+#include "test_data.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ void CompareLine(const std::string& line, Differences& differences) {
 }
 
 TEST(CodePage936, EveryAnswerIsThePlatforms) {
-  const std::string path = std::string(std::getenv("LW_TEST_DATA")) + "/probes/code_page_936.txt";
+  const std::string path = TestDataFolder() + "/probes/code_page_936.txt";
   std::ifstream recording(path);
   ASSERT_TRUE(recording) << path;
   Differences differences;
