@@ -9,11 +9,18 @@
 // session right-caption: click caption 3; shot menu; key Escape; key Escape
 // session right-caption-close: click caption 3; click item6
 // session right-caption-right-close: click caption 3; click item6 3
+// session right-caption-middle-close: click caption 3; click item6 2; key Escape; key Escape
+// session right-icon-middle-close: click icon 3; click item6 2; key Escape; key Escape
 // session right-caption-move: click caption 3; click item1; move caption+40+30; click caption+40+30
 // session right-caption-along: press caption 3; move caption+80+0; release caption+80+0 3; key Escape
 // session right-client-to-caption: press client 3; move caption; release caption 3
 // session right-caption-outside: click caption 3; click client 3; key Escape
 // session right-caption-outside-left: click caption 3; click check; key Escape
+// session right-caption-outside-left-twice: click caption 3; click check; click check; key Escape
+// session right-caption-outside-left-then-client: click caption 3; click check; click client; key Escape
+// session right-caption-double-check: click caption 3; dblclick check; key Escape
+// session right-caption-then-close: click caption 3; click close
+// session right-caption-then-double-icon: click caption 3; dblclick icon
 // session right-caption-outside-client: click caption 3; click client; key Escape
 // session right-caption-to-icon: press caption 3; move icon; release icon 3; key Escape
 // session right-caption-near-edge: press caption; move caption+450+520; release caption+450+520; click caption+600+520 3; key Escape

@@ -80,7 +80,9 @@ struct KeyChord {
 
 constexpr KeyChord kChords[] = {
     {"Space", {}, VK_SPACE},
+    {"Shift+Space", {VK_SHIFT}, VK_SPACE},
     {"Ctrl+Space", {VK_CONTROL}, VK_SPACE},
+    {"Ctrl+Shift+Space", {VK_CONTROL, VK_SHIFT}, VK_SPACE},
     {"Ctrl+Alt+Space", {VK_CONTROL, VK_MENU}, VK_SPACE},
     {"Ctrl+Shift+Alt+Space", {VK_CONTROL, VK_SHIFT, VK_MENU}, VK_SPACE},
     {"Alt+Space", {VK_MENU}, VK_SPACE},

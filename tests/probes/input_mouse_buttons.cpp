@@ -8,6 +8,9 @@
 // session right-client: click client 3
 // session middle-client: click client 2
 // session right-check: click check 3
+// session right-check-focus: click button; click check 3
+// session middle-check-focus: click button; click check 2
+// session double-right-check-focus: click button; dblclick check 3
 // session right-border: click border 3
 // session middle-caption: click caption 2; key Escape
 // session right-close: click close 3

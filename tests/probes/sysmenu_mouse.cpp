@@ -24,6 +24,14 @@
 // session hover-then-leave: click icon; move item6; move client; key Return
 // session keyboard-then-click: key alt+space; click item6
 // session keyboard-then-outside: key alt+space; click outside; key Escape
+// session keyboard-then-check: key alt+space; click check; key Escape
+// session keyboard-then-double-icon: key alt+space; dblclick icon
+// session menu-mode-double-icon: key alt; dblclick icon
+// session icon-then-double-icon: click icon; dblclick icon
+// session icon-then-double-check: click icon; dblclick check; key Escape
+// session icon-then-close: click icon; click close
+// session keyboard-then-close: key alt+space; click close
+// session menu-mode-close: key alt; click close
 // clang-format on
 #include "probe.h"
 
