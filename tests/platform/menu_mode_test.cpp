@@ -374,7 +374,8 @@ TEST(MenuMode, ARightClickOnTheCaptionOpensTheMenuAloneAtThePointer) {
 }
 
 // The menu alone ends on a click of any button outside it, which goes on;
-// Left and Right do nothing in it; a right click on an item chooses it.
+// Left and Right do nothing in it; a right click on an item chooses it, a
+// middle one nothing (right-caption-middle-close).
 TEST(MenuMode, TheMenuAloneEndsOnAnyClickOutsideAndTakesTheRightButton) {
   const struct {
     const char* name;
@@ -387,6 +388,11 @@ TEST(MenuMode, TheMenuAloneEndsOnAnyClickOutsideAndTakesTheRightButton) {
        WM_RBUTTONDOWN},
       {"left on the icon: the menu in menu mode", [](Session& s) { Click(s, kIcon); }, Menu::kOpen,
        WM_NCLBUTTONDOWN},
+      {"middle on Close",
+       [](Session& s) {
+         Click(s, {kCaption.x + 40, kCaption.y + 125}, VK_MBUTTON);
+       },
+       Menu::kOpen, 0},
       {"Left and Right",
        [](Session& s) {
          s.Key(VK_LEFT);

@@ -238,7 +238,9 @@ void MenuLoop::OnMouse(const MSG& m) {
       return;
     }
     if (left) held_ = false;
-    if ((left || context_) && SystemMenuCommand(item) && !SystemMenuItemGreyed(item)) End(item);
+    if ((left || (context_ && m.message == WM_RBUTTONUP)) && SystemMenuCommand(item) &&
+        !SystemMenuItemGreyed(item))
+      End(item);
     return;
   }
   if (IsButtonPress(m.message)) {
