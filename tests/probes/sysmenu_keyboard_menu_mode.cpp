@@ -47,6 +47,10 @@
 // session alt-space-return-greyed: key alt+space; key Return; key Escape; key Escape
 // session alt-space-hover: key alt+space; move item6; move outside; key Escape; key Escape
 // session f10-down-wait: key F10; key Down; wait 1500; key Escape; key Escape
+// session icon-ctrl-alt-space: click icon; key ctrl+alt+space; key Escape; key Escape
+// session alt-space-ctrl-alt-space: key alt+space; key ctrl+alt+space; key Escape; key Escape
+// session alt-ctrl-alt-space: key alt; key ctrl+alt+space; key Escape; key Escape
+// session alt-space-ctrl-space: key alt+space; key ctrl+space; key Escape; key Escape
 // clang-format on
 #include "probe.h"
 

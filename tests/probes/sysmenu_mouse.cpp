@@ -32,6 +32,8 @@
 // session icon-then-close: click icon; click close
 // session keyboard-then-close: key alt+space; click close
 // session menu-mode-close: key alt; click close
+// session icon-near-bottom: press caption; move caption+0+560; release caption+0+560; click icon+0+560; key Escape; key Escape
+// session keys-near-bottom: press caption; move caption+0+560; release caption+0+560; key alt+space; key Escape; key Escape
 // clang-format on
 #include "probe.h"
 
