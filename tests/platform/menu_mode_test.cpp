@@ -373,6 +373,36 @@ TEST(MenuMode, ARightClickOnTheCaptionOpensTheMenuAloneAtThePointer) {
   }
 }
 
+// Where the menu would not fit under the caption it opens above it, from
+// the icon and from the keyboard alike, so that the click that opened it
+// chooses nothing (sysmenu_mouse.cpp, icon-near-bottom, keys-near-bottom).
+TEST(MenuMode, NearTheScreensBottomTheMenuOpensAboveTheCaption) {
+  const Steps cases[] = {
+      {"from the icon",
+       [](Session& s) {
+         Click(s, {kIcon.x, kIcon.y + 600});
+       }},
+      {"from the keyboard",
+       [](Session& s) {
+         s.KeyChord({VK_MENU, VK_SPACE});
+       }},
+  };
+  for (const Steps& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    HWND w = StartCaptionWindow(s);
+    SetWindowPos(w, nullptr, 100, 700, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    c.act(s);
+    ASSERT_NE(OpenMenu(), nullptr);
+    RECT menu, window;
+    GetWindowRect(OpenMenu(), &menu);
+    GetWindowRect(w, &window);
+    EXPECT_EQ(menu.left, window.left + GetSystemMetrics(SM_CXFIXEDFRAME));
+    EXPECT_EQ(menu.bottom, window.top + GetSystemMetrics(SM_CYFIXEDFRAME));
+    EXPECT_TRUE(IsWindow(w));
+  }
+}
+
 // The menu alone ends on a click of any button outside it, which goes on;
 // Left and Right do nothing in it; a right click on an item chooses it, a
 // middle one nothing (right-caption-middle-close).

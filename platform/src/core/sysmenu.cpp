@@ -95,10 +95,15 @@ int SystemMenuItemWithAccessKey(WPARAM character) {
   return kNoItem;
 }
 
-// The popup's top-left corner is the caption bar's bottom-left one.
+// The popup's top-left corner is the caption bar's bottom-left one; where
+// the popup would not fit below, its bottom-left corner is the caption bar's
+// top-left one (tests/probes/sysmenu_mouse.cpp, icon-near-bottom).
 POINT SystemMenuOrigin(const Window* top) {
   const RECT caption = CaptionRect(top);
-  return POINT{top->rect.left + caption.left, top->rect.top + caption.bottom};
+  const int height = LayOutMenu(Looks()).size.cy;
+  const int below = top->rect.top + caption.bottom;
+  const bool fits = below + height <= GetSystemMetrics(SM_CYSCREEN);
+  return POINT{top->rect.left + caption.left, fits ? below : top->rect.top + caption.top - height};
 }
 
 SystemMenuPopup::SystemMenuPopup(HWND owner, POINT at) : layout_(LayOutMenu(Looks())) {
