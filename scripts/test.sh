@@ -4,6 +4,7 @@
 #     bounded random-input soak among them, and the picture decoder's fuzz
 #     corpus replayed under libFuzzer with the same sanitizers;
 #  2. both Windows programs, the checks on the files and their reproducibility;
+#     and the probes' recordings, which layer tests compare with, asked of wine32 again;
 #  3. the conformance suite: every scenario against the product (the i686 program) under wine32
 #     and against the native program on the layer, driven from outside, with equal outcomes;
 #  4. the fidelity suite: the product under wine32 and the native program, pixel for pixel;
@@ -25,6 +26,9 @@ scripts/fuzz.sh --replay
 
 echo "== Windows programs"
 scripts/build-windows.sh
+
+echo "== the probes' recordings: does the platform still answer as recorded?"
+tests/probes/run.sh --check
 
 echo "== conformance: the product under wine32 and the native program on the layer"
 tests/conformance/run.sh

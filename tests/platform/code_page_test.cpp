@@ -1,8 +1,8 @@
 // The layer's code page 936 against the platform's, whole: every lone byte,
 // every lead byte with every second byte, every UTF-16 unit, the lead bytes
 // and the default characters. The platform's answers are recorded in
-// tests/probes/code_page_936.txt by tests/probes/code_page_936.sh, which asks
-// wine; that file's head says how to read it.
+// tests/probes/code_page_936.txt by tests/probes/run.sh, which asks wine with
+// code_page_936.cpp; that probe's head says how to read them.
 #include "text/code_page.h"
 
 #include <gtest/gtest.h>

@@ -23,8 +23,11 @@
 // byte converts as the two bytes alone, which the probe checks and reports
 // as a line "pairs of non-lead bytes: N differ".
 //
-// Built with i686-w64-mingw32-g++ and run under wine in a Chinese locale by
-// tests/probes/code_page_936.sh.
+// tests/probes/run.sh runs it under wine in a Chinese locale and keeps its
+// answers in code_page_936.txt; `run.sh --check` says whether the platform
+// still answers as recorded there.
+//
+// recording: code_page_936.txt
 #include <windows.h>
 
 #include <cstdio>

@@ -7,8 +7,8 @@
 //
 //   Ctrl+Alt+Space: KEYDOWN(11,alt0) KEYDOWN(12,alt1) KEYDOWN(20,alt1) | toggled 1 closes 0
 //
-// Built with i686-w64-mingw32-g++ and run under wine on an X screen by
-// tests/probes/input_key.sh.
+// It sends its own input and only prints, so tests/probes/run.sh runs it
+// once.
 #include <windows.h>
 
 #include <cstdio>

@@ -3,8 +3,16 @@
 screen and prints what the platform did.
 
 A probe is a small Win32 program in this folder, named after the layer code whose behaviour it
-established. A probe that only prints is run once. A probe with sessions lists them in its
-comments, one a line:
+established. A probe that only prints is run once. A probe that answers for a layer test names
+the file its answers are kept in, beside it, in its comments:
+
+    // recording: NAME.txt
+
+It is run once with the path of a file to write its answers to; they are kept in NAME.txt under
+a head that says where they come from, which the layer test then reads. With --check nothing is
+kept: the runner says whether the platform still answers as recorded, and fails where it does not.
+
+A probe with sessions lists them in its comments, one a line:
 
     // session NAME: STEP; STEP; ...
 
@@ -32,10 +40,12 @@ window the last state reported), with optional offsets: caption+10-4. Lines a pr
 """
 
 import argparse
+import difflib
 import queue
 import re
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 from pathlib import Path
@@ -51,6 +61,9 @@ LOADER = "/usr/lib/wine/wine"
 SCREEN = (1024, 768)
 LOCALE = "zh_CN.UTF-8"  # the program's code page, 936: the platform's menus read in Chinese
 SESSION = re.compile(r"^// session ([\w-]+): (.*)$", re.M)
+RECORDING = re.compile(r"^// recording: (\S+)$", re.M)
+RECORDING_HEAD = ("# What wine32 answered {probe}.cpp, whose head says how to read it.\n"
+                  "# Recorded by tests/probes/run.sh; never edited by hand.\n")
 POINT = re.compile(r"^([a-z][a-z0-9-]*?)((?:[+-]\d+){0,2})$")
 QUIET_SECONDS = 0.4  # a probe that has written nothing for this long has handled the step
 STEP_SECONDS = 5  # the longest a step may keep a probe writing
@@ -235,17 +248,22 @@ class Session:
                 self.popup = tuple(int(n) for n in popup.groups())
 
 
-def run_probe(name, only, screen, env):
+def run_probe(name, only, check, screen, env):
+    """Runs one probe as its comments say; False when its recording no longer holds."""
     exe = build(name)
-    sessions = SESSION.findall((HERE / f"{name}.cpp").read_text())
+    source = (HERE / f"{name}.cpp").read_text()
     print(f"== {name}", flush=True)
+    recording = RECORDING.search(source)
+    if recording:
+        return record(name, exe, HERE / recording.group(1), check, env)
+    sessions = SESSION.findall(source)
     if not sessions:  # a probe that only prints
         probe = Probe(exe, env)
         probe.process.stdin.close()
         for line in probe.until(lambda line: False, 600):
             print(f"   {line}")
         print(f"   exit code {probe.process.wait()}")
-        return
+        return True
     facts = set()
     for session, steps in sessions:
         if only not in session:
@@ -271,27 +289,68 @@ def run_probe(name, only, screen, env):
         finally:
             probe.end()
         sys.stdout.flush()
+    return True
+
+
+def record(name, exe, recording, check, env):
+    """Runs a probe that writes its answers to a file, and keeps them in `recording`, or with
+    `check` says whether they are still what it holds."""
+    WORK.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory(dir=WORK) as folder:
+        answers = Path(folder) / "answers.txt"
+        windows_path = "Z:" + str(answers).replace("/", "\\")
+        code = subprocess.run([LOADER, str(exe), windows_path], env=env,
+                              stderr=subprocess.DEVNULL).returncode
+        if code != 0 or not answers.exists():
+            print(f"   the probe failed (exit code {code})")
+            return False
+        answered = RECORDING_HEAD.format(probe=name) + answers.read_text()
+    shown = recording.relative_to(ROOT)
+    if not check:
+        recording.write_text(answered)
+        print(f"   recorded in {shown}")
+        return True
+    if recording.read_text() == answered:
+        print(f"   the platform answers as {shown} records")
+        return True
+    print(f"   the platform's answers differ from {shown}:")
+    difference = difflib.unified_diff(recording.read_text().splitlines(), answered.splitlines(),
+                                      str(shown), "the platform now", lineterm="")
+    for line in list(difference)[:20]:
+        print(f"   {line[:200]}")
+    return False
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("names", nargs="*", help="probes to run (default: all)")
+    parser.add_argument("names", nargs="*",
+                        help="probes to run (default: all; with --check, those with a recording)")
     parser.add_argument("-s", dest="only", default="", help="run the sessions whose name has this")
+    parser.add_argument("--check", action="store_true",
+                        help="keep no recording: check that the platform still answers as recorded")
     args = parser.parse_args()
-    names = args.names or sorted(p.stem for p in HERE.glob("*.cpp"))
+    probes = sorted(p.stem for p in HERE.glob("*.cpp"))
+    if args.check:
+        probes = [name for name in probes if RECORDING.search((HERE / f"{name}.cpp").read_text())]
+    names = args.names or probes
+    unknown = sorted(set(names) - {p.stem for p in HERE.glob("*.cpp")})
+    if unknown:
+        parser.error(f"no such probe: {', '.join(unknown)}")
     screen = Screen(*SCREEN)
     prefix = Prefix(WORK / "wineprefix")
+    held = True
     try:
         if not (prefix.path / "system.reg").exists():
             print(f"wine prefix made in {prefix.create(screen):.1f} s", flush=True)
         env = prefix.environment(screen, LOCALE)
         for name in names:
-            run_probe(name, args.only, screen, env)
+            held = run_probe(name, args.only, args.check, screen, env) and held
     finally:
         prefix.stop_wine(screen)
         screen.stop()
+    return 0 if held else 1
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
