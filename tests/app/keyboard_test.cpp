@@ -1,5 +1,8 @@
 // The keyboard and the focus in the main window: where the focus starts,
-// the tab ring, the focus memory, and the keys that change nothing.
+// the tab ring, the focus memory, the keys that change nothing, and the
+// access keys the program would honour.
+#include <variant>
+
 #include "app_test.h"
 
 namespace app_test {
@@ -60,6 +63,37 @@ TEST_F(KeyboardTest, AltWithLettersAndDigitsChangesNoControl) {
   EXPECT_EQ(FocusedId(), kCheckBox1);
   EXPECT_TRUE(OpenBoxes().empty());
   EXPECT_FALSE(session().Ended());
+}
+
+// The program's texts mark no access key. Given one, Alt with its letter,
+// and no other modifier, clicks its unit, as the program's key rules say
+// for every window it loads.
+class AccessKeyTest : public AppTest {
+ protected:
+  // 选择框3 with the text "&Q".
+  void SetUp() override {
+    constexpr int kCheckBox3Position = 5;  // in the definition order
+    Start(lw::testing::Options(), [](shell::AppState& state) {
+      auto& unit = state.stored_definitions[0].units[kCheckBox3Position];
+      std::get<ui::CheckBoxSettings>(unit.settings).text = "&Q";
+    });
+  }
+};
+
+TEST_F(AccessKeyTest, OnlyAltWithTheMarkedLetterClicksItsUnit) {
+  const std::vector<UINT> others[] = {{'Q'},
+                                      {VK_SHIFT, 'Q'},
+                                      {VK_CONTROL, 'Q'},
+                                      {VK_SHIFT, VK_MENU, 'Q'},
+                                      {VK_CONTROL, VK_MENU, 'Q'},
+                                      {VK_MENU, 'W'}};
+  for (const std::vector<UINT>& chord : others) session().KeyChord(chord);
+  EXPECT_EQ(CheckStates(), std::vector<bool>(4, false));
+  EXPECT_EQ(FocusedId(), kCheckBox1);
+
+  session().KeyChord({VK_MENU, 'Q'});
+  EXPECT_EQ(CheckStates(), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(FocusedId(), kCheckBox3);
 }
 
 // ---- The system menu's access keys ----
