@@ -1,5 +1,6 @@
 // What the button class does with double clicks and drags: its class has
-// CS_DBLCLKS, so a second click in time arrives as WM_LBUTTONDBLCLK.
+// CS_DBLCLKS, so a second click in time arrives as WM_LBUTTONDBLCLK. While
+// its press lasts it holds the mouse: other presses go to it too.
 //
 // clang-format off
 // session double-check: dblclick check
@@ -8,6 +9,7 @@
 // session double-button: dblclick button
 // session check-out-and-back: press check; move check+200+0; move check; release check
 // session check-out: press check; move check+200+0; release check+200+0
+// session check-held-right-click: press check; click client 3; click button 2; release button
 // clang-format on
 #include "probe.h"
 

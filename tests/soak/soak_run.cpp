@@ -161,7 +161,8 @@ class SoakRun : public AppTest {
   }
 
   // The control whose press is under way: a control holds the mouse from
-  // its press until the release, and every press meanwhile goes to it.
+  // its press until the release, and every press meanwhile goes to it
+  // (tests/probes/button_double_click.cpp, check-held-right-click).
   int ControlHolding(HWND capture) const {
     for (int id : kTabRing) {
       if (capture && capture == Control(id)) return id;
