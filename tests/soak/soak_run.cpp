@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "app_test.h"
@@ -14,6 +15,19 @@ namespace app_test {
 namespace {
 
 constexpr int kTabRing[] = {kCheckBox1, kCheckBox2, kCheckBox3, kCheckBox4, kButton1};
+
+// The targets on a caption, the main window's or the box's, by the hit test
+// of their part.
+struct CaptionPart {
+  Target target;
+  bool of_box;
+  LRESULT hit;
+};
+constexpr CaptionPart kCaptionParts[] = {
+    {Target::kCaption, false, HTCAPTION}, {Target::kIcon, false, HTSYSMENU},
+    {Target::kMainClose, false, HTCLOSE}, {Target::kBoxCaption, true, HTCAPTION},
+    {Target::kBoxClose, true, HTCLOSE},
+};
 
 bool Presses(Action action) {
   return action == Action::kClick || action == Action::kDoubleClick ||
@@ -233,8 +247,9 @@ class SoakRun : public AppTest {
   // ---- Where an event lands ----
 
   POINT PointOf(const Event& e) const {
-    POINT p{};
-    if (!Anchor(e, &p)) return POINT{e.dx, e.dy};  // its window is not there: the screen
+    const std::optional<POINT> anchor = Anchor(e);
+    if (!anchor) return POINT{e.dx, e.dy};  // its window is not there: the screen
+    const POINT p = *anchor;
     if (e.target == Target::kMenu) {
       RECT menu{};
       GetWindowRect(SystemMenu(), &menu);
@@ -244,62 +259,51 @@ class SoakRun : public AppTest {
     return POINT{p.x + e.dx, p.y + e.dy};
   }
 
-  // The point of the event's target that its offsets start from.
-  bool Anchor(const Event& e, POINT* p) const {
+  // The point of the event's target that its offsets start from, or none
+  // while its window is not there.
+  std::optional<POINT> Anchor(const Event& e) const {
     const HWND main = MainWindow();
     const HWND box = OpenBoxes().empty() ? nullptr : OpenBoxes()[0];
+    const auto in = [](HWND window, POINT point) {
+      return window ? std::optional<POINT>(point) : std::nullopt;
+    };
+    for (const CaptionPart& part : kCaptionParts) {
+      if (part.target == e.target) return OnCaption(part.of_box ? box : main, part.hit);
+    }
     RECT r{};
     switch (e.target) {
       case Target::kControl:
-        if (!main) return false;
-        *p = CentreOf(e.id);
-        return true;
+        return in(main, CentreOf(e.id));
       case Target::kClient:
-        if (!main) return false;
-        *p = ScreenPointOf(535, 320);  // right of the about box
-        return true;
-      case Target::kCaption:
-        return OnCaption(main, HTCAPTION, p);
-      case Target::kIcon:
-        return OnCaption(main, HTSYSMENU, p);
-      case Target::kMainClose:
-        return OnCaption(main, HTCLOSE, p);
+        return in(main, ScreenPointOf(535, 320));  // right of the about box
       case Target::kEdge: {
-        if (!GetWindowRect(main, &r)) return false;
+        GetWindowRect(main, &r);
         const POINT edges[] = {{r.left + 1, (r.top + r.bottom) / 2},
                                {r.right - 2, (r.top + r.bottom) / 2},
                                {(r.left + r.right) / 2, r.bottom - 2}};
-        *p = edges[e.id];
-        return true;
+        return in(main, edges[e.id]);
       }
       case Target::kBoxOk:
-        if (!box) return false;
-        *p = CentreOfWindow(GetDlgItem(box, IDOK));
-        return true;
-      case Target::kBoxCaption:
-        return OnCaption(box, HTCAPTION, p);
-      case Target::kBoxClose:
-        return OnCaption(box, HTCLOSE, p);
-      case Target::kBoxText:
-        if (!box || !GetClientRect(box, &r)) return false;
-        *p = POINT{r.right / 2, r.bottom / 3};
-        ClientToScreen(box, p);
-        return true;
+        return in(box, CentreOfWindow(GetDlgItem(box, IDOK)));
+      case Target::kBoxText: {
+        GetClientRect(box, &r);
+        POINT text{r.right / 2, r.bottom / 3};
+        ClientToScreen(box, &text);
+        return in(box, text);
+      }
       case Target::kMenu:
-        if (!GetWindowRect(SystemMenu(), &r)) return false;
-        *p = POINT{(r.left + r.right) / 2, r.top};
-        return true;
-      case Target::kScreen:
-        return false;
+        GetWindowRect(SystemMenu(), &r);
+        return in(SystemMenu(), POINT{(r.left + r.right) / 2, r.top});
+      default:  // the screen
+        return std::nullopt;
     }
-    return false;
   }
 
   // The middle of the part of a window's caption that answers `hit`, found
   // by hit-testing along the caption.
-  static bool OnCaption(HWND window, LRESULT hit, POINT* p) {
+  static std::optional<POINT> OnCaption(HWND window, LRESULT hit) {
     RECT outer{};
-    if (!window || !GetWindowRect(window, &outer)) return false;
+    if (!window || !GetWindowRect(window, &outer)) return std::nullopt;
     const int y =
         outer.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
     int first = -1, last = -1;
@@ -308,8 +312,8 @@ class SoakRun : public AppTest {
       if (first < 0) first = x;
       last = x;
     }
-    *p = POINT{(first + last) / 2, y};
-    return first >= 0;
+    if (first < 0) return std::nullopt;
+    return POINT{(first + last) / 2, y};
   }
 
   void Send(const Event& e, POINT p) {
