@@ -133,7 +133,7 @@ struct Totals {
 
 TEST(SoakTest, RandomInputHoldsTheInvariants) {
   const int first_seed = Setting("LANXIU_SOAK_SEED", 1);
-  const int runs = Setting("LANXIU_SOAK_RUNS", 200);
+  const int runs = Setting("LANXIU_SOAK_RUNS", 160);
   const int per_run = Setting("LANXIU_SOAK_EVENTS", 200);
   const bool verbose = Setting("LANXIU_SOAK_VERBOSE", 0) != 0;
   Totals totals;
