@@ -35,27 +35,56 @@ TEST(NonClient, CaptionIsDrawnActiveOrInactiveWithTheSystemColours) {
   EXPECT_EQ(ScreenPixel(s, 100 + 3, kCaptionY), Pixel(GetSysColor(COLOR_ACTIVECAPTION)));
 }
 
+// The caption's parts as the platform answers for them, corners included
+// (tests/probes/input_mouse_buttons.cpp, click-caption-rows): its bar is
+// x 103-402, y 103-120; the icon's and the close button's parts are 18
+// wide and the bar's height; the line under the bar is no part at all. A
+// dialog frame shows no icon, and its caption takes that corner.
 TEST(NonClient, HitTestFindsTheCaptionPartsAndAFrameThatDoesNotSize) {
   Session s;
   HWND w = StartCaptionWindow(s);
+  HWND dialog =
+      CreateWindowExA(WS_EX_DLGMODALFRAME, kTestClass, "d", WS_POPUP | WS_CAPTION | WS_SYSMENU, 100,
+                      100, 306, 206, nullptr, nullptr, nullptr, nullptr);
   struct Case {
+    bool dialog;
     int x, y;
     LRESULT hit;
-  } cases[] = {{kCloseX, kCloseY, HTCLOSE}, {110, kCaptionY, HTSYSMENU},
-               {200, kCaptionY, HTCAPTION}, {200, 200, HTCLIENT},
-               {101, 200, HTBORDER},        {100 + 305, 305, HTBORDER},
-               {99, 200, HTNOWHERE}};
+  } cases[] = {
+      {false, kCloseX, kCloseY, HTCLOSE}, {false, 385, 103, HTCLOSE},
+      {false, 402, 120, HTCLOSE},         {false, 384, kCaptionY, HTCAPTION},
+      {false, 103, 103, HTSYSMENU},       {false, 120, 120, HTSYSMENU},
+      {false, 121, kCaptionY, HTCAPTION}, {false, 200, 102, HTBORDER},
+      {false, 102, 121, HTBORDER},        {false, 103, 121, HTNOWHERE},
+      {false, 402, 121, HTNOWHERE},       {false, 200, 200, HTCLIENT},
+      {false, 101, 200, HTBORDER},        {false, 405, 305, HTBORDER},
+      {false, 99, 200, HTNOWHERE},        {true, 103, 103, HTCAPTION},
+      {true, 402, 120, HTCLOSE},          {true, 200, 121, HTNOWHERE},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    EXPECT_EQ(SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(c.x, c.y)), c.hit);
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + (c.dialog ? " dialog" : ""));
+    EXPECT_EQ(SendMessageA(c.dialog ? dialog : w, WM_NCHITTEST, 0, MAKELPARAM(c.x, c.y)), c.hit);
   }
-  // Dragging the frame changes nothing.
+}
+
+TEST(NonClient, FramePressesMoveNothingAndOnesUnderTheCaptionReachNoWindow) {
+  Session s;
+  HWND w = StartCaptionWindow(s);
   s.Press(101, 200);
   s.Release(50, 250);
   RECT r;
   GetWindowRect(w, &r);
   EXPECT_EQ(r.left, 100);
   EXPECT_EQ(r.right - r.left, 306);
+  TheJournal().records.clear();
+  s.Click(200, 121);
+  s.Press(200, 121);
+  s.MoveMouse(250, 140);
+  s.Release(250, 140);
+  EXPECT_EQ(TheJournal().Count(w, WM_NCLBUTTONDOWN), 0);
+  EXPECT_EQ(TheJournal().Count(w, WM_ENTERSIZEMOVE), 0);
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.top, 100);
 }
 
 TEST(NonClient, DraggingTheCaptionMovesTheWindow) {

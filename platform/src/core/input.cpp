@@ -179,7 +179,7 @@ void MouseMove(int x, int y, DWORD time) {
   S().time = time;
   S().cursor = POINT{x, y};
   const Hit hit = TargetAt(S().cursor, false);
-  if (hit.window) PostMouse(hit, MessageAt(hit, WM_MOUSEMOVE), S().cursor);
+  if (hit.window && hit.code != HTNOWHERE) PostMouse(hit, MessageAt(hit, WM_MOUSEMOVE), S().cursor);
 }
 
 void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
@@ -196,6 +196,9 @@ void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
       PostToQueue(nullptr, button->press + (down ? 0 : kRelease), 0, PackPoint(S().cursor));
     return;
   }
+  // What lands on no part of a window (the line under its caption) is lost,
+  // as on the platform (tests/probes/input_mouse_buttons.cpp, click-caption-rows).
+  if (hit.code == HTNOWHERE) return;
   if (down && !ActivateForClick(hit, *button)) return;
   if (!FromHandle(hit.window->handle)) return;
   PostMouse(hit, down ? PressMessage(hit, *button) : MessageAt(hit, button->press + kRelease),

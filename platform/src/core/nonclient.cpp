@@ -151,22 +151,32 @@ RECT CaptionIconRect(const Window* w) {
   return RECT{cap.left + 2, top, cap.left + 2 + kIconSize, top + kIconSize};
 }
 
+namespace {
+
+// The caption's parts as the platform answers for them
+// (tests/probes/input_mouse_buttons.cpp, click-caption-rows): the icon's
+// and the close button's a square of the bar's height at each end, the
+// icon's only where it is shown; the line under the bar, no part at all.
+LRESULT CaptionHitTest(const Window* w, POINT p) {
+  const RECT bar = CaptionRect(w);
+  if (p.x < bar.left || p.x >= bar.right || p.y < bar.top) return HTBORDER;
+  if (p.y >= bar.bottom) return HTNOWHERE;
+  const int button = GetSystemMetrics(SM_CXSIZE);
+  if ((w->style & WS_SYSMENU) && p.x >= bar.right - button) return HTCLOSE;
+  if (ShowsIcon(w) && p.x < bar.left + button) return HTSYSMENU;
+  return HTCAPTION;
+}
+
+}  // namespace
+
 LRESULT DefaultHitTest(Window* w, POINT screen) {
   const RECT wr = WindowRectOnScreen(w);
   if (!PtInRect(&wr, screen)) return HTNOWHERE;
   const RECT cr = ClientRectOnScreen(w);
   if (PtInRect(&cr, screen)) return HTCLIENT;
   const POINT p{screen.x - wr.left, screen.y - wr.top};
-  if (HasCaption(w->style)) {
-    const RECT cap = CaptionRect(w);
-    if (PtInRect(&cap, p)) {
-      const RECT close = CloseButtonRect(w);
-      const RECT icon = CaptionIconRect(w);
-      if ((w->style & WS_SYSMENU) && PtInRect(&close, p)) return HTCLOSE;
-      if ((w->style & WS_SYSMENU) && PtInRect(&icon, p)) return HTSYSMENU;
-      return HTCAPTION;
-    }
-  }
+  const int f = FrameWidth(w->style, w->exStyle);
+  if (HasCaption(w->style) && p.y < f + GetSystemMetrics(SM_CYCAPTION)) return CaptionHitTest(w, p);
   return HTBORDER;
 }
 
