@@ -117,8 +117,9 @@ TEST(Mouse, EachButtonSendsItsOwnMessagesToTheClientAreaAndTheFrame) {
 // Two presses make a double click when they come within the double-click
 // time (500 ms) and less than half the double-click rectangle (4 x 4)
 // apart, on the same window and with the same button, unless the first was
-// a double click itself; on the client area only for classes with
-// CS_DBLCLKS (tests/probes/input_mouse_buttons.cpp, double-*).
+// a double click itself, on its frame or its client area alike; on the
+// client area only for classes with CS_DBLCLKS
+// (tests/probes/input_mouse_buttons.cpp, double-*).
 TEST(Mouse, TwoPressesMakeADoubleClickByThePlatformsTimeAndDistance) {
   const struct {
     const char* name;
@@ -140,6 +141,20 @@ TEST(Mouse, TwoPressesMakeADoubleClickByThePlatformsTimeAndDistance) {
       {"middle button", true, VK_MBUTTON, kClient, kClient, 100, WM_MBUTTONDBLCLK},
       {"a class without CS_DBLCLKS", false, VK_LBUTTON, kClient, kClient, 100, WM_LBUTTONDOWN},
       {"the frame, whatever the class", false, VK_LBUTTON, kBorder, kBorder, 100,
+       WM_NCLBUTTONDBLCLK},
+      {"from the frame to the client area",
+       true,
+       VK_LBUTTON,
+       {102, 200},
+       {103, 200},
+       100,
+       WM_LBUTTONDBLCLK},
+      {"from the client area to the frame",
+       true,
+       VK_LBUTTON,
+       {103, 200},
+       {102, 200},
+       100,
        WM_NCLBUTTONDBLCLK},
   };
   for (const auto& c : cases) {

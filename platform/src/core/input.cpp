@@ -31,7 +31,7 @@ constexpr UINT kToFrame = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
 // A press the next one may make a double click with.
 struct Press {
   HWND window = nullptr;
-  UINT msg = 0;  // as posted, a double click counted as its press
+  UINT button = 0;  // its press on the client area, on the frame too
   POINT at{};
   DWORD time = 0;
   bool doubled = false;  // it was a double click itself
@@ -141,18 +141,18 @@ bool Near(POINT a, POINT b) {
 }
 
 // The message a press sends: a double click when it follows a press of the
-// same button on the same part of the same window within the double-click
-// time and distance, unless that one was a double click itself; the frame
-// always has them, the client area when its class asks for them
-// (tests/probes/input_mouse_buttons.cpp).
+// same button on the same window, on its frame or its client area alike,
+// within the double-click time and distance, unless that one was a double
+// click itself; the frame always has them, the client area when its class
+// asks for them (tests/probes/input_mouse_buttons.cpp).
 UINT PressMessage(const Hit& hit, const ButtonMessages& button) {
   const UINT msg = MessageAt(hit, button.press);
   const Press& last = S().lastPress;
   const bool wanted = hit.code != HTCLIENT || (hit.window->cls->style & CS_DBLCLKS);
   const bool doubled = wanted && !last.doubled && last.window == hit.window->handle &&
-                       last.msg == msg && S().time - last.time < GetDoubleClickTime() &&
+                       last.button == button.press && S().time - last.time < GetDoubleClickTime() &&
                        Near(last.at, S().cursor);
-  S().lastPress = Press{hit.window->handle, msg, S().cursor, S().time, doubled};
+  S().lastPress = Press{hit.window->handle, button.press, S().cursor, S().time, doubled};
   return doubled ? msg + kDoubleClick : msg;
 }
 
