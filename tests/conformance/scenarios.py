@@ -524,6 +524,21 @@ def a_click_outside_the_open_system_menu_closes_it_and_goes_on(session, paths):
 
 
 @scenario("zh-1024")
+def a_click_on_the_desktop_closes_the_open_system_menu(session, paths):
+    """The menu holds the pointer, as the platform's does: a click on the bare desktop reaches it,
+    ends it and goes no further."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        session.click(*icon_point(session, state))
+        session.wait_for("the system menu opening", menu_open)
+        left, _, right, bottom = state.numbers("rect")
+        session.click((left + right) // 2, bottom + 40)
+        session.wait_for("the system menu closing", menu_closed)
+        tab(session, CHECK_BOX_2)
+        expect("process running", program.running(), True)
+
+
+@scenario("zh-1024")
 def close_in_the_system_menu_ends_with_exit_code_0(session, paths):
     def close(state):
         session.click(*icon_point(session, state))

@@ -3,6 +3,8 @@
 // and the context menu a right click asks for.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/harness.h"
 
 namespace {
@@ -222,6 +224,49 @@ TEST(Mouse, ARightClickAsksTheWindowAndItsParentsForAContextMenu) {
   for (const Record& r : asked) {
     EXPECT_EQ(r.wp, reinterpret_cast<WPARAM>(n.child));
     EXPECT_EQ(r.lp, at);
+  }
+}
+
+// The program hears of the pointer off its windows only while it holds it:
+// from a press to the release, or while a menu grabs it. A press taken
+// while a menu grabbed it holds nothing once the menu has ended, and its
+// release off the program's windows is lost, leaving the capture where the
+// press put it until another click (tests/probes/
+// sysmenu_keyboard_menu_mode.cpp, alt-drag-out-check and menu-drag-out-check).
+TEST(Mouse, APressThatEndsAMenuHoldsNothingOffTheProgramsWindows) {
+  constexpr POINT kIcon{110, 112};
+  constexpr POINT kDesktop{600, 500};
+  constexpr POINT kPress{350, 250};  // clear of the open menu
+  const struct {
+    const char* name;
+    std::function<void(Session&)> before;
+    POINT release;
+    bool heard;
+  } cases[] = {
+      {"no menu", [](Session&) {}, kDesktop, true},
+      {"menu mode", [](Session& s) { s.Key(VK_MENU); }, kDesktop, false},
+      {"the open menu", [&](Session& s) { s.Click(kIcon.x, kIcon.y); }, kDesktop, false},
+      {"menu mode, released on the window", [](Session& s) { s.Key(VK_MENU); }, kPress, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    HWND w = StartWindow(s, false);
+    TheJournal().hook = [](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
+      if (msg == WM_LBUTTONDOWN) SetCapture(hwnd);
+      if (msg == WM_LBUTTONUP) ReleaseCapture();
+      return false;
+    };
+    c.before(s);
+    TheJournal().records.clear();
+    s.Press(kPress.x, kPress.y);
+    s.MoveMouse(c.release.x, c.release.y);
+    s.Release(c.release.x, c.release.y);
+    EXPECT_EQ(TheJournal().Count(w, WM_LBUTTONUP), c.heard ? 1 : 0);
+    EXPECT_EQ(GetCapture(), c.heard ? nullptr : w);
+    s.Click(kPress.x, kPress.y);
+    EXPECT_EQ(GetCapture(), nullptr);
+    TheJournal().hook = nullptr;
   }
 }
 

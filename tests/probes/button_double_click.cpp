@@ -1,5 +1,7 @@
 // What the button class does with double clicks and drags: its class has
-// CS_DBLCLKS, so a second click in time arrives as WM_LBUTTONDBLCLK.
+// CS_DBLCLKS, so a second click in time arrives as WM_LBUTTONDBLCLK. The
+// shots show a check box's focus rectangle drawn over again (so away) with
+// every change of its pushed look.
 //
 // clang-format off
 // session double-check: dblclick check
@@ -8,6 +10,7 @@
 // session double-button: dblclick button
 // session check-out-and-back: press check; move check+200+0; move check; release check
 // session check-out: press check; move check+200+0; release check+200+0
+// session check-out-and-back-shots: shot before; press check; shot pressed; move check+0+40; shot out; move check; shot back; release check; shot after
 // clang-format on
 #include "probe.h"
 

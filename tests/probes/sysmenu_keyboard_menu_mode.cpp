@@ -25,6 +25,9 @@
 // session alt-shift-letter: key alt; key shift+m; key Escape
 // session alt-click-client: key alt; click client; key Escape
 // session alt-click-check: key alt; click check; key Escape
+// session alt-drag-out-check: key alt; press check; move check+0+250; release check+0+250; shot after; move client; click client; click check; key Escape
+// session alt-drag-back-check: key alt; press check; move check+0+250; move check; release check; key Escape
+// session menu-drag-out-check: click icon; press check; move check+0+250; release check+0+250; move check; click check; key Escape
 // session alt-click-caption: key alt; click caption; key Escape
 // session alt-click-icon: key alt; click icon; key Escape; key Escape
 // session alt-click-other: key alt; click other; click caption; key Escape

@@ -30,6 +30,11 @@ class Backend {
   virtual void WindowDestroyed(HWND) {}
   virtual void WindowRepainted(HWND) {}
   virtual void WindowActivated(HWND) {}
+
+  // A menu or a move loop grabs the pointer, or lets it go: while it is
+  // grabbed, the pointer's input anywhere on the screen is to be delivered,
+  // not only on the program's windows.
+  virtual void GrabPointer(bool) {}
 };
 
 Backend* CurrentBackend();

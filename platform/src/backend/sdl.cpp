@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "backend/sdl_convert.h"
 #include "backend/sdl_x11.h"
@@ -208,13 +209,8 @@ void SdlBackend::Deliver(const SDL_Event& e) {
       break;
     case SDL_SYSWMEVENT: {
       keyFromX11_ = X11KeyEvent(e);
-      bool motion;
-      POINT root;
-      if (!X11PointerEvent(e, &root, &motion)) break;
-      pointer_ = FromDesktop(root.x, root.y);
-      knowPointer_ = true;
-      if (buttonsDown_ && motion)
-        input::MouseMove(pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y, SDL_GetTicks());
+      X11Pointer pointer;
+      if (X11PointerEvent(e, &pointer)) DeliverX11Pointer(pointer);
       break;
     }
     case SDL_MOUSEMOTION:
@@ -292,11 +288,26 @@ void SdlBackend::FocusLost(HWND hwnd) {
   input::ActivateOtherProgram();
 }
 
+// The pointer's place from every X event; what happened on the desktop's
+// cover goes to the program as it is, SDL knowing nothing of it.
+void SdlBackend::DeliverX11Pointer(const X11Pointer& pointer) {
+  pointer_ = FromDesktop(pointer.root.x, pointer.root.y);
+  knowPointer_ = true;
+  const POINT screen{pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y};
+  const bool onCover = cover_ && pointer.window == cover_;
+  if (pointer.motion && Held()) {
+    input::MouseMove(screen.x, screen.y, SDL_GetTicks());
+  } else if (!pointer.motion && onCover) {
+    // SDL numbers the buttons as X does.
+    if (UINT vk = VirtualButtonFromSdl(static_cast<int>(pointer.button)))
+      input::MouseButton(screen.x, screen.y, vk, pointer.down, SDL_GetTicks());
+  }
+}
+
 // Where an event of a window happened on the desktop. While a button is
-// held, from the pointer's place (see buttonsDown_).
+// held or the pointer grabbed, from the pointer's place (see buttonsDown_).
 POINT SdlBackend::ScreenPoint(const Window* w, int x, int y) const {
-  if (buttonsDown_ && knowPointer_)
-    return POINT{pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y};
+  if (Held() && knowPointer_) return POINT{pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y};
   const POINT inside = FromDesktop(x, y);
   return POINT{w->rect.left + inside.x, w->rect.top + inside.y};
 }
@@ -304,7 +315,7 @@ POINT SdlBackend::ScreenPoint(const Window* w, int x, int y) const {
 void SdlBackend::DeliverMotion(HWND hwnd, int x, int y, Uint32 time) {
   const Window* w = FromHandle(hwnd);
   // Motion while a button is held arrives through the X events themselves.
-  if (!w || (buttonsDown_ && knowPointer_)) return;
+  if (!w || (Held() && knowPointer_)) return;
   const POINT screen = ScreenPoint(w, x, y);
   input::MouseMove(screen.x, screen.y, time);
 }
@@ -313,13 +324,36 @@ void SdlBackend::DeliverButton(HWND hwnd, int x, int y, UINT vk, bool down, Uint
   const Window* w = FromHandle(hwnd);
   if (!w) return;
   const POINT screen = ScreenPoint(w, x, y);
-  if (down && !buttonsDown_) {
+  if (down && !Held())
     dragOffset_ = knowPointer_ ? POINT{pointer_.x - screen.x, pointer_.y - screen.y} : POINT{};
-    SDL_CaptureMouse(SDL_TRUE);
-  }
+  if (down && !buttonsDown_) SDL_CaptureMouse(SDL_TRUE);
   buttonsDown_ = down ? buttonsDown_ | vk : buttonsDown_ & ~vk;
   if (!buttonsDown_) SDL_CaptureMouse(SDL_FALSE);
   input::MouseButton(screen.x, screen.y, vk, down, time);
+}
+
+// How far the desktop's idea of where a window is lies from ours.
+POINT SdlBackend::DesktopOffset(const Window* w) const {
+  SDL_Window* window = w ? Find(w->handle) : nullptr;
+  if (!window) return POINT{};
+  int x, y;
+  SDL_GetWindowPosition(window, &x, &y);
+  const POINT place = FromDesktop(x, y);
+  return POINT{place.x - w->rect.left, place.y - w->rect.top};
+}
+
+void SdlBackend::GrabPointer(bool grab) {
+  if (!grab) {
+    UncoverDesktop(windows_.empty() ? nullptr : windows_.begin()->second, cover_);
+    cover_ = 0;
+    return;
+  }
+  const std::vector<Window*> tops = TopLevelWindows();
+  for (auto it = tops.rbegin(); it != tops.rend() && !cover_; ++it) {
+    if (SDL_Window* lowest = (*it)->Visible() ? Find((*it)->handle) : nullptr)
+      cover_ = CoverDesktop(lowest);
+  }
+  if (!buttonsDown_) dragOffset_ = DesktopOffset(ActiveWindow());
 }
 
 }  // namespace lw

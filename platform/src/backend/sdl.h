@@ -20,6 +20,7 @@ union SDL_Event;
 namespace lw {
 
 struct Window;
+struct X11Pointer;
 
 class SdlBackend : public Backend {
  public:
@@ -40,6 +41,7 @@ class SdlBackend : public Backend {
   void WindowDestroyed(HWND) override;
   void WindowRepainted(HWND) override;
   void WindowActivated(HWND) override;
+  void GrabPointer(bool grab) override;
 
  private:
   struct Desktop;
@@ -56,6 +58,9 @@ class SdlBackend : public Backend {
   POINT ScreenPoint(const Window* w, int x, int y) const;
   void DeliverMotion(HWND hwnd, int x, int y, uint32_t time);
   void DeliverButton(HWND hwnd, int x, int y, UINT vk, bool down, uint32_t time);
+  void DeliverX11Pointer(const X11Pointer& pointer);
+  POINT DesktopOffset(const Window* w) const;
+  bool Held() const { return buttonsDown_ || cover_; }
   void FocusGained(HWND hwnd);
   void FocusLost(HWND hwnd);
   void UpdateTitle(HWND hwnd, SDL_Window* window);
@@ -73,12 +78,15 @@ class SdlBackend : public Backend {
   // While a button is held the window under the pointer may be moving, so
   // positions come from the pointer's place on the desktop (the X events'
   // root coordinates) less how far the desktop's idea of where the window
-  // is was from ours when the first button went down. The buttons held, as
-  // the layer's virtual keys (VK_LBUTTON | VK_RBUTTON ...).
+  // is was from ours when the first button went down; so they do while the
+  // program grabs the pointer. The buttons held, as the layer's virtual keys
+  // (VK_LBUTTON | VK_RBUTTON ...).
   UINT buttonsDown_ = 0;
   bool knowPointer_ = false;
   POINT pointer_{};
   POINT dragOffset_{};
+  // What covers the desktop while the program grabs the pointer (CoverDesktop).
+  unsigned long cover_ = 0;
 };
 
 }  // namespace lw

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "backend/backend.h"
 #include "core/focus.h"
 #include "core/messages.h"
 #include "core/state.h"
@@ -45,6 +46,16 @@ struct InputState {
   // Another key went down while Alt was held: Alt's release then comes as
   // a plain key's (tests/probes/input_mouse_buttons.cpp, alt-held-shift).
   bool altCombined = false;
+  // Whether the pointer's input off the program's windows reaches it, as
+  // the display server decides for the platform: while a capture grabs the
+  // pointer (a menu's, a move loop's), and from a press until the last
+  // button is up, the server's own hold of a press. A press taken while the
+  // pointer was grabbed starts no hold of its own: once the grab has ended,
+  // what the pointer does off the program's windows is lost, its release
+  // too (tests/probes/sysmenu_keyboard_menu_mode.cpp, alt-drag-out-check;
+  // modal_track_close_button.cpp, menu-close-off-keys).
+  bool grabbed = false;
+  bool pressHeld = false;
 };
 
 InputState& S() {
@@ -77,6 +88,29 @@ Hit HitTestIn(Window* w, POINT screen) {
   const LRESULT code = Send(w, WM_NCHITTEST, 0, PackPoint(screen));
   if (code == HTTRANSPARENT) return Hit{};
   return Hit{w, code};
+}
+
+bool OnTheProgram(POINT screen) {
+  for (Window* top : TopLevelWindows())
+    if (top->Visible() && PtInRect(&top->rect, screen)) return true;
+  return false;
+}
+
+bool AnyButtonDown() {
+  for (const ButtonMessages& b : kButtons)
+    if (IsKeyDown(b.vk)) return true;
+  return false;
+}
+
+// Whether the pointer's input at a point reaches the program.
+bool Reaches(POINT screen) { return S().grabbed || S().pressHeld || OnTheProgram(screen); }
+
+// A button went down or up; false when the program does not hear of it.
+bool NoteButton(bool down) {
+  if (down && !S().grabbed) S().pressHeld = true;
+  const bool heard = Reaches(S().cursor);
+  if (!AnyButtonDown()) S().pressHeld = false;
+  return heard;
 }
 
 Window* EnabledPopupOf(Window* top) {
@@ -175,9 +209,16 @@ bool ActivateForClick(const Hit& hit, const ButtonMessages& button) {
 
 DWORD Now() { return S().time; }
 
+void GrabPointer(bool grab) {
+  S().grabbed = grab;
+  if (grab) S().pressHeld = false;
+  CurrentBackend()->GrabPointer(grab);
+}
+
 void MouseMove(int x, int y, DWORD time) {
   S().time = time;
   S().cursor = POINT{x, y};
+  if (!Reaches(S().cursor)) return;
   const Hit hit = TargetAt(S().cursor, false);
   if (hit.window && hit.code != HTNOWHERE) PostMouse(hit, MessageAt(hit, WM_MOUSEMOVE), S().cursor);
 }
@@ -188,6 +229,7 @@ void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
   if (x != S().cursor.x || y != S().cursor.y) MouseMove(x, y, time);
   S().time = time;
   S().keys[vk] = down ? 0x80 : 0;
+  if (!NoteButton(down)) return;
   const Hit hit = TargetAt(S().cursor, down);
   if (!hit.window) {
     // A menu hears of a click that lands on no window of the program, which

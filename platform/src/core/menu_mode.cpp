@@ -105,10 +105,10 @@ void MenuLoop::Begin(MenuStart start, LPARAM detail) {
   if (context_) {
     Tell(WM_INITMENU, Menu(kPopup), 0);
     Open(POINT{static_cast<short>(LOWORD(detail)), static_cast<short>(HIWORD(detail))}, kNoItem);
-    if (popup_) SetMenuCapture(FromHandle(popup_->window()));
+    if (popup_) SetCaptureOfKind(FromHandle(popup_->window()), CaptureKind::kMenu);
     return;
   }
-  SetMenuCapture(FromHandle(owner_));
+  SetCaptureOfKind(FromHandle(owner_), CaptureKind::kMenu);
   Tell(WM_INITMENU, Menu(kBar), 0);
   if (start == MenuStart::kCharacter) {  // the character, whatever it is, and out
     Tell(WM_MENUCHAR, MAKEWPARAM(detail, MF_SYSMENU), Menu(kBar));
