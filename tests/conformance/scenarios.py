@@ -23,6 +23,9 @@ HTSYSMENU, HTCLOSE = 3, 20
 # menu and in the layer's, whose items differ a little in height.
 CLOSE_ITEM_ROW = 120
 DOUBLE_CLICK_SECONDS = 0.6  # longer than the platform's double-click time
+# Where the menu's Move puts the pointer: half way along the caption beyond the icon's button,
+# which is as wide as the caption bar is high, and this many rows under the window's top.
+MOVE_GRIP = (18, 10)
 # The error icon is a red disc: a good part of its 32 x 32 pixels is strongly red.
 ERROR_ICON_RED_PIXELS = 200
 
@@ -536,6 +539,21 @@ def a_click_on_the_desktop_closes_the_open_system_menu(session, paths):
         session.wait_for("the system menu closing", menu_closed)
         tab(session, CHECK_BOX_2)
         expect("process running", program.running(), True)
+
+
+@scenario("zh-1024")
+def the_menus_move_follows_the_mouse_until_a_click(session, paths):
+    """Move, chosen in the system menu, puts the pointer half way along the caption beyond the
+    icon's button, 10 rows down, and the window follows the mouse from there until a click."""
+    with session.running(paths.plain):
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        left, top, right, _ = state.numbers("rect")
+        session.keys("alt+space", "Down", "Return")
+        session.wait_for("the system menu closing", menu_closed)
+        grip = ((left + MOVE_GRIP[0] + right) // 2, top + MOVE_GRIP[1])
+        session.click(grip[0] + 40, grip[1] + 30)
+        session.wait_for("the window following the mouse",
+                         lambda s: s.numbers("rect")[:2] == (left + 40, top + 30))
 
 
 @scenario("zh-1024")

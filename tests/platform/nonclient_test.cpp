@@ -186,6 +186,89 @@ TEST(NonClient, TheSystemMenuCancelsWithEscapeAndMovesWithTheKeys) {
   EXPECT_EQ(GetActiveWindow(), w);
 }
 
+// The menu's Move, chosen with the keys, as the platform runs it
+// (tests/probes/modal_track_move.cpp): the pointer goes half way along the
+// caption beyond the icon's button, 10 rows down, and the window follows it
+// from there; arrows move both. Other keys going down are swallowed, their
+// releases not. A press goes to the window; its release ends the move.
+void StartMenuMove(Session& s) {
+  s.KeyChord({VK_MENU, VK_SPACE});
+  s.Key(VK_DOWN);
+  s.Key(VK_RETURN);
+}
+
+using Place = std::pair<long, long>;
+
+Place Cursor() {
+  POINT p;
+  GetCursorPos(&p);
+  return Place{p.x, p.y};
+}
+
+Place Corner(HWND w) {
+  RECT r;
+  GetWindowRect(w, &r);
+  return Place{r.left, r.top};
+}
+
+int CountKey(HWND w, UINT msg, WPARAM key) {
+  int n = 0;
+  for (const Record& r : TheJournal().records) n += r.hwnd == w && r.msg == msg && r.wp == key;
+  return n;
+}
+
+TEST(NonClient, TheMenusMovePutsThePointerOnTheCaptionAndTheWindowFollowsIt) {
+  Session s;
+  HWND w = StartCaptionWindow(s);
+  StartMenuMove(s);
+  EXPECT_EQ(Cursor(), (Place{(100 + 18 + 406) / 2, 110}));
+  s.MoveMouse(302, 140);
+  EXPECT_EQ(Corner(w), (Place{140, 130}));
+  s.Key(VK_LEFT);
+  EXPECT_EQ(Corner(w), (Place{132, 130}));
+  EXPECT_EQ(Cursor(), (Place{294, 140}));
+  s.Key('A');
+  EXPECT_EQ(CountKey(w, WM_KEYDOWN, 'A'), 0);
+  EXPECT_EQ(CountKey(w, WM_KEYUP, 'A'), 1);
+  s.Press(304, 140);
+  EXPECT_EQ(TheJournal().Count(w, WM_LBUTTONDOWN), 1);
+  EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 0);
+  s.Release(304, 140);
+  EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 1);
+  EXPECT_EQ(Corner(w), (Place{142, 130}));
+  s.MoveMouse(400, 400);
+  EXPECT_EQ(Corner(w), (Place{142, 130}));
+}
+
+TEST(NonClient, EscapeEndsTheMoveAndThenPutsTheWindowBack) {
+  Session s;
+  HWND w = StartCaptionWindow(s);
+  StartMenuMove(s);
+  s.MoveMouse(302, 140);
+  TheJournal().records.clear();
+  s.Key(VK_ESCAPE);
+  EXPECT_EQ(Corner(w), (Place{100, 100}));
+  const std::vector<UINT> order = TheJournal().For(w, {WM_EXITSIZEMOVE, WM_WINDOWPOSCHANGED});
+  EXPECT_EQ(order, (std::vector<UINT>{WM_EXITSIZEMOVE, WM_WINDOWPOSCHANGED}));
+}
+
+// Menu mode started during the move runs inside it; once it is over, the
+// window still follows the pointer until Enter.
+TEST(NonClient, TheMoveOutlivesMenuModeStartedInIt) {
+  Session s;
+  HWND w = StartCaptionWindow(s);
+  StartMenuMove(s);
+  s.Key(VK_F10);
+  EXPECT_EQ(TheJournal().Count(w, WM_ENTERMENULOOP), 2);
+  s.Key(VK_ESCAPE);
+  EXPECT_EQ(GetCapture(), nullptr);
+  s.MoveMouse(302, 140);
+  EXPECT_EQ(Corner(w), (Place{140, 130}));
+  EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 0);
+  s.Key(VK_RETURN);
+  EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 1);
+}
+
 TEST(NonClient, TheSmallIconShowsInTheCaption) {
   Session s;
   HWND w = StartCaptionWindow(s);

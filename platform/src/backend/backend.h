@@ -35,6 +35,8 @@ class Backend {
   // grabbed, the pointer's input anywhere on the screen is to be delivered,
   // not only on the program's windows.
   virtual void GrabPointer(bool) {}
+  // The program put the pointer at a point of its screen.
+  virtual void WarpPointer(POINT) {}
 };
 
 Backend* CurrentBackend();

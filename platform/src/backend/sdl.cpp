@@ -356,4 +356,8 @@ void SdlBackend::GrabPointer(bool grab) {
   if (!buttonsDown_) dragOffset_ = DesktopOffset(ActiveWindow());
 }
 
+void SdlBackend::WarpPointer(POINT screen) {
+  SDL_WarpMouseGlobal((screen.x + dragOffset_.x) * scale_, (screen.y + dragOffset_.y) * scale_);
+}
+
 }  // namespace lw

@@ -42,6 +42,7 @@ class SdlBackend : public Backend {
   void WindowRepainted(HWND) override;
   void WindowActivated(HWND) override;
   void GrabPointer(bool grab) override;
+  void WarpPointer(POINT screen) override;
 
  private:
   struct Desktop;

@@ -99,7 +99,7 @@ void SystemCommand(Window* w, WPARAM command, LPARAM lp) {
       Send(w, WM_CLOSE);
       break;
     case SC_MOVE:
-      TrackMove(w, (command & 0x000F) == HTCAPTION);
+      TrackMove(top, (command & 0x000F) == HTCAPTION);
       break;
     case SC_KEYMENU:
       if (top->style & WS_SYSMENU) RunSystemMenu(top, KeyMenuStart(lp), lp);

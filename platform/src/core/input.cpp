@@ -215,6 +215,11 @@ void GrabPointer(bool grab) {
   CurrentBackend()->GrabPointer(grab);
 }
 
+void WarpCursor(POINT screen) {
+  S().cursor = screen;
+  CurrentBackend()->WarpPointer(screen);
+}
+
 void MouseMove(int x, int y, DWORD time) {
   S().time = time;
   S().cursor = POINT{x, y};

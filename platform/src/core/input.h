@@ -18,6 +18,8 @@ void Key(UINT vk, bool down, DWORD time);
 DWORD Now();
 // A capture that grabs the pointer began or ended (core/focus.h).
 void GrabPointer(bool grab);
+// Puts the pointer somewhere else, as SetCursorPos does.
+void WarpCursor(POINT screen);
 
 // Another program takes the activation away, or the desktop gives it back
 // to a window (a click on its taskbar button).

@@ -25,8 +25,8 @@ enum class OnQuit { kEndAndPostAgain, kDrop };
 // WM_QUIT (unless dropped), or the window or its capture gone.
 bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit = OnQuit::kEndAndPostAgain);
 
-// SC_MOVE: with the mouse from a caption press, or with the arrow keys.
-void TrackMove(Window* top, bool withMouse);
+// SC_MOVE, from a press on the caption or not (the menu's Move, the keys).
+void TrackMove(Window* top, bool fromCaption);
 // The left button went down on the close button.
 void TrackCloseButton(Window* top);
 // The right button went down on the caption or the icon: its release there
