@@ -106,12 +106,22 @@ TEST(NonClient, DraggingTheCaptionMovesTheWindow) {
   EXPECT_EQ(ScreenPixel(s, 160 + 3, 140 + 3 + 9), Pixel(GetSysColor(COLOR_ACTIVECAPTION)));
 }
 
+// Inside its edges: the cross and the face around it.
+std::vector<uint32_t> CloseButtonFace(Session& s) {
+  std::vector<uint32_t> face;
+  for (int y = kCloseY - 5; y <= kCloseY + 4; ++y)
+    for (int x = kCloseX - 6; x <= kCloseX + 5; ++x) face.push_back(ScreenPixel(s, x, y));
+  return face;
+}
+
 TEST(NonClient, TheCloseButtonClosesOnlyWhenReleasedOverIt) {
   Session s;
   HWND w = StartCaptionWindow(s);
   const uint32_t raised = ScreenPixel(s, kCloseX - 7, kCloseY - 6);  // its top-left light edge
+  const std::vector<uint32_t> face = CloseButtonFace(s);
   s.Press(kCloseX, kCloseY);
   EXPECT_NE(ScreenPixel(s, kCloseX - 7, kCloseY - 6), raised);  // drawn pushed
+  EXPECT_EQ(CloseButtonFace(s), face);                          // its cross where it was
   s.MoveMouse(200, 250);
   EXPECT_EQ(ScreenPixel(s, kCloseX - 7, kCloseY - 6), raised);
   s.Release(200, 250);

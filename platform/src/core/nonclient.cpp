@@ -40,10 +40,11 @@ void DrawGradient(DeviceContext& dc, const RECT& bar, int rampLeft, int rampRigh
   }
 }
 
+// Pushed, its edges sink and its cross stays where it is
+// (tests/probes/defproc_nonclient_mouse.cpp, close-out-and-back).
 void DrawCloseButton(HDC dc, RECT r, bool pushed) {
   DrawEdge(dc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE);
-  const int shift = pushed ? 1 : 0;
-  DrawSymbol(*ToDC(dc), Symbol::kClose, kCloseGlyphHeight, r.left + 2 + shift, r.top + 1 + shift,
+  DrawSymbol(*ToDC(dc), Symbol::kClose, kCloseGlyphHeight, r.left + 2, r.top + 1,
              SysPixel(COLOR_BTNTEXT));
 }
 
