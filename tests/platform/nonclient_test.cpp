@@ -134,6 +134,28 @@ TEST(NonClient, TheCloseButtonClosesOnlyWhenReleasedOverIt) {
   EXPECT_EQ(s.ExitCode(), 5);
 }
 
+// A press on the close button that ends the open menu holds nothing off
+// the window (the menu had the pointer), so its release there is lost and
+// the button's loop waits on, for the mouse alone: a key waits for it, and
+// the next click ends it without closing
+// (tests/probes/modal_track_close_button.cpp, menu-close-off-keys).
+TEST(NonClient, KeysWaitForTheCloseButtonsLoopThatLostItsRelease) {
+  Session s;
+  HWND w = StartCaptionWindow(s);
+  s.KeyChord({VK_MENU, VK_SPACE});
+  s.Press(kCloseX, kCloseY);
+  s.MoveMouse(600, 500);
+  s.Release(600, 500);
+  EXPECT_EQ(GetCapture(), w);
+  TheJournal().records.clear();
+  s.Key('A');
+  EXPECT_EQ(TheJournal().Count(w, WM_KEYDOWN), 0);
+  s.Click(200, 200);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(TheJournal().Count(w, WM_KEYDOWN), 1);
+  EXPECT_TRUE(IsWindow(w));
+}
+
 // Every way of closing goes through WM_SYSCOMMAND SC_CLOSE and WM_CLOSE.
 class ClosePath : public ::testing::TestWithParam<int> {};
 

@@ -38,7 +38,7 @@ bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit) {
 }
 
 bool IsInputMessage(UINT msg) {
-  return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEMOVE && msg <= 0x020E) ||
+  return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) ||
          (msg >= WM_NCMOUSEMOVE && msg <= 0x00A9);
 }
 
@@ -150,6 +150,18 @@ void TrackMove(Window* top, bool fromCaption) {
   if (cancelled) MoveTo(h, original.left, original.top);
 }
 
+namespace {
+
+// The close button's loop asks for the mouse's messages alone, as the
+// platform's does: keys, paints and all else wait in the queue until it
+// ends (tests/probes/modal_track_close_button.cpp, menu-close-off-keys).
+bool NextMouseMessage(MSG* m, HWND tracked) {
+  return GetMessageA(m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST) > 0 && IsWindow(tracked) &&
+         GetCapture() == tracked;
+}
+
+}  // namespace
+
 void TrackCloseButton(Window* top) {
   HWND h = top->handle;
   auto setPushed = [h](bool pushed) {
@@ -162,7 +174,7 @@ void TrackCloseButton(Window* top) {
   SetCapture(h);
   MSG m;
   POINT release{0, 0};
-  while (NextTrackingMessage(&m, h)) {
+  while (NextMouseMessage(&m, h)) {
     if (m.message == WM_MOUSEMOVE) setPushed(DefaultHitTest(FromHandle(h), m.pt) == HTCLOSE);
     if (m.message == WM_LBUTTONUP) {
       release = m.pt;
