@@ -123,14 +123,14 @@ void SdlBackend::WindowShown(HWND hwnd) {
   UpdateTitle(hwnd, window);
   SDL_ShowWindow(window);
   SDL_RaiseWindow(window);
-  dirty_.insert(hwnd);
+  Damage(hwnd);
   justShown_.insert(hwnd);
 }
 
 void SdlBackend::WindowHidden(HWND hwnd) {
   justShown_.erase(hwnd);
   if (SDL_Window* window = Find(hwnd)) SDL_HideWindow(window);
-  dirty_.erase(hwnd);
+  damage_.erase(hwnd);
 }
 
 void SdlBackend::WindowMoved(HWND hwnd) {
@@ -142,7 +142,7 @@ void SdlBackend::WindowMoved(HWND hwnd) {
   SDL_GetWindowSize(window, &oldWidth, &oldHeight);
   if (place.w != oldWidth || place.h != oldHeight) {
     SDL_SetWindowSize(window, place.w, place.h);
-    dirty_.insert(hwnd);
+    Damage(hwnd);
   }
   SDL_SetWindowPosition(window, place.x, place.y);
 }
@@ -152,13 +152,15 @@ void SdlBackend::WindowDestroyed(HWND hwnd) {
   windows_.erase(hwnd);
   titles_.erase(hwnd);
   justShown_.erase(hwnd);
-  dirty_.erase(hwnd);
+  damage_.erase(hwnd);
+  exposed_.erase(hwnd);
 }
 
-void SdlBackend::WindowRepainted(HWND hwnd) {
+void SdlBackend::WindowRepainted(HWND hwnd, const Region& area) {
   // Painting reports every finished drawing; the pixels go out once, when
-  // the program has nothing left to do.
-  if (Find(hwnd)) dirty_.insert(hwnd);
+  // the program has nothing left to do, and only where it drew: elsewhere
+  // the screen may show what the desktop left there.
+  if (Find(hwnd)) Damage(hwnd, area);
 }
 
 void SdlBackend::WindowActivated(HWND hwnd) {
@@ -168,8 +170,15 @@ void SdlBackend::WindowActivated(HWND hwnd) {
   SDL_SetWindowInputFocus(window);
 }
 
+void SdlBackend::Damage(HWND hwnd) {
+  if (const Window* w = FromHandle(hwnd))
+    Damage(hwnd, Region(RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top}));
+}
+
+void SdlBackend::Damage(HWND hwnd, const Region& area) { damage_[hwnd].Union(area); }
+
 void SdlBackend::Present() {
-  for (HWND hwnd : dirty_) {
+  for (const auto& [hwnd, area] : damage_) {
     SDL_Window* window = Find(hwnd);
     const Surface* pixels = WindowSurface(hwnd);
     SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
@@ -183,12 +192,19 @@ void SdlBackend::Present() {
     const int height = std::min(pixels->height, target->h);
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, pixels->Row(0), pixels->width * 4,
                       target->format->format, target->pixels, target->pitch);
-    SDL_UpdateWindowSurface(window);
+    std::vector<SDL_Rect> rects;
+    for (const RECT& r : area.Rects()) rects.push_back(OnDesktop(r));
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
   }
-  dirty_.clear();
+  damage_.clear();
 }
 
-void SdlBackend::WaitForInput() {
+void SdlBackend::WaitForInput(bool mouseOnly) {
+  mouseOnly_ = mouseOnly;
+  if (!mouseOnly) {
+    for (HWND hwnd : exposed_) Damage(hwnd);
+    exposed_.clear();
+  }
   Present();
   SDL_Event event;
   if (SDL_WaitEvent(&event)) Deliver(event);
@@ -244,7 +260,11 @@ void SdlBackend::DeliverWindowEvent(const SDL_Event& e) {
   if (!hwnd) return;
   switch (e.window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-      dirty_.insert(hwnd);
+      if (mouseOnly_) {
+        exposed_.insert(hwnd);
+      } else {
+        Damage(hwnd);
+      }
       break;
     case SDL_WINDOWEVENT_CLOSE:
       input::CloseRequest(hwnd);

@@ -32,14 +32,14 @@ class SdlBackend : public Backend {
   SIZE ScreenSize() const override { return screen_; }
   // Presents what was repainted, then blocks in SDL_WaitEvent: an idle
   // program takes no processor time.
-  void WaitForInput() override;
+  void WaitForInput(bool mouseOnly) override;
   void Wake() override;
 
   void WindowShown(HWND) override;
   void WindowHidden(HWND) override;
   void WindowMoved(HWND) override;
   void WindowDestroyed(HWND) override;
-  void WindowRepainted(HWND) override;
+  void WindowRepainted(HWND, const Region& area) override;
   void WindowActivated(HWND) override;
   void GrabPointer(bool grab) override;
   void WarpPointer(POINT screen) override;
@@ -53,6 +53,10 @@ class SdlBackend : public Backend {
   POINT FromDesktop(int x, int y) const;
   SDL_Window* Find(HWND hwnd) const;
   HWND FromSdl(unsigned windowId) const;
+  // What of a window's pixels is to go out at the next Present: all of
+  // them, or the area drawn.
+  void Damage(HWND hwnd);
+  void Damage(HWND hwnd, const Region& area);
   void Present();
   void Deliver(const SDL_Event& event);
   void DeliverWindowEvent(const SDL_Event& event);
@@ -71,7 +75,11 @@ class SdlBackend : public Backend {
   Surface enlarged_;  // a window's pixels as presented at scale_
   std::map<HWND, SDL_Window*> windows_;
   std::map<HWND, std::string> titles_;
-  std::set<HWND> dirty_;
+  std::map<HWND, Region> damage_;
+  // Windows laid bare while the program asked for the mouse alone: shown
+  // again once it asks for anything.
+  std::set<HWND> exposed_;
+  bool mouseOnly_ = false;
   // Shown, and not yet given the keyboard by the desktop (FocusGained).
   std::set<HWND> justShown_;
   // The last X event was a key's (SDL's own key event for it comes next).

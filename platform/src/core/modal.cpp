@@ -38,8 +38,8 @@ bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit) {
 }
 
 bool IsInputMessage(UINT msg) {
-  return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) ||
-         (msg >= WM_NCMOUSEMOVE && msg <= 0x00A9);
+  return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) ||
+         (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || (msg >= WM_NCMOUSEMOVE && msg <= 0x00A9);
 }
 
 namespace {
@@ -168,7 +168,7 @@ void TrackCloseButton(Window* top) {
     Window* w = FromHandle(h);
     if (!w || w->closePushed == pushed) return;
     w->closePushed = pushed;
-    DrawFrame(w);
+    RedrawCloseButton(w);
   };
   setPushed(true);
   SetCapture(h);

@@ -181,9 +181,26 @@ LRESULT DefaultHitTest(Window* w, POINT screen) {
   return HTBORDER;
 }
 
-void DrawFrame(Window* w) {
+namespace {
+
+bool FrameIsDrawable(const Window* w) {
   // A pending WM_NCPAINT will draw it all anyway.
-  if (!IsReallyVisible(w) || w->frameDirty || EqualRect(&w->rect, &w->client)) return;
+  return IsReallyVisible(w) && !w->frameDirty && !EqualRect(&w->rect, &w->client);
+}
+
+}  // namespace
+
+void RedrawCloseButton(Window* w) {
+  HDC dc = FrameIsDrawable(w) ? GetWindowDC(w->handle) : nullptr;
+  if (!dc) return;
+  const RECT close = CloseButtonRect(w);
+  ToDC(dc)->clip.Intersect(close);
+  DrawCloseButton(dc, close, w->closePushed);
+  ReleaseDC(w->handle, dc);
+}
+
+void DrawFrame(Window* w) {
+  if (!FrameIsDrawable(w)) return;
   HDC dc = GetWindowDC(w->handle);
   if (!dc) return;
   // The frame never paints over the client area.

@@ -322,7 +322,8 @@ int ReleaseDC(HWND, HDC hdc) {
   lw::DeviceContext* dc = lw::ToDC(hdc);
   if (!lw::WindowDCs().erase(dc)) return 0;
   Window* w = FromHandle(dc->window);
+  const lw::Region area = dc->clip;
   delete dc;
-  if (w) lw::CurrentBackend()->WindowRepainted(lw::RootOf(w)->handle);
+  if (w) lw::CurrentBackend()->WindowRepainted(lw::RootOf(w)->handle, area);
   return 1;
 }
