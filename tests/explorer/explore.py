@@ -74,6 +74,7 @@ class Explorer:
         and its X input, or None to skip it. Raises Failed at the first step that fails; returns
         the steps taken."""
         before = self.start()
+        self.ghost = judge.MenuGhost()
         taken = []
         for index in range(count):
             if not before[0].running:
@@ -113,8 +114,9 @@ class Explorer:
         for side, was, now in zip(self.sides, before, after):
             problems += [f"invariant on the {side.name}: {p}"
                          for p in judge.invariants(step, was, now, before[0])]
+        self.anchors = self.ghost.anchors(after[0], SCREEN[0])
         for side, now in zip(self.sides[1:], after[1:]):
-            problems += judge.compare(after[0], now, SCREEN[0])
+            problems += judge.compare(after[0], now, SCREEN[0], self.anchors)
         self.last = after
         return problems
 
@@ -177,7 +179,7 @@ class Explorer:
         for side, picture in zip(self.sides, pictures):
             picture.save(folder / f"{side.name}.png")
         if len(pictures) == 2:
-            points = judge.pixel_differences(self.last[0], self.last[1], SCREEN[0])
+            points = judge.pixel_differences(self.last[0], self.last[1], SCREEN[0], self.anchors)
             difference_picture(pictures[0], points).save(folder / "difference.png")
         return folder
 
