@@ -11,6 +11,7 @@
 // session check-out-and-back: press check; move check+200+0; move check; release check
 // session check-out: press check; move check+200+0; release check+200+0
 // session check-out-and-back-shots: shot before; press check; shot pressed; move check+0+40; shot out; move check; shot back; release check; shot after
+// session check-moves-inside: shot before; press check; shot pressed; move check+2+0; shot moved; move check+4+0; shot moved-again; release check+4+0; shot after
 // clang-format on
 #include "probe.h"
 
