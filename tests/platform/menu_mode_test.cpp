@@ -373,8 +373,9 @@ TEST(MenuMode, ARightClickOnTheCaptionOpensTheMenuAloneAtThePointer) {
   }
 }
 
-// The menu alone ends on a click of any button outside it, which goes on;
-// Left and Right do nothing in it; a right click on an item chooses it.
+// The menu alone ends on a left or right click outside it, which goes on,
+// and a middle one changes nothing; Left and Right do nothing in it; a right
+// click on an item chooses it.
 TEST(MenuMode, TheMenuAloneEndsOnAnyClickOutsideAndTakesTheRightButton) {
   const struct {
     const char* name;
@@ -385,6 +386,8 @@ TEST(MenuMode, TheMenuAloneEndsOnAnyClickOutsideAndTakesTheRightButton) {
       {"left on the client area", [](Session& s) { Click(s, kClient); }, Menu::kNone, WM_LBUTTONUP},
       {"right on the client area", [](Session& s) { Click(s, kClient, VK_RBUTTON); }, Menu::kNone,
        WM_RBUTTONDOWN},
+      {"middle on the client area", [](Session& s) { Click(s, kClient, VK_MBUTTON); }, Menu::kOpen,
+       0},
       {"left on the icon: the menu in menu mode", [](Session& s) { Click(s, kIcon); }, Menu::kOpen,
        WM_NCLBUTTONDOWN},
       {"Left and Right",

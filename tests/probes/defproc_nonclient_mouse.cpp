@@ -14,6 +14,9 @@
 // session right-client-to-caption: press client 3; move caption; release caption 3
 // session right-caption-outside: click caption 3; click client 3; key Escape
 // session right-caption-outside-left: click caption 3; click check; key Escape
+// session right-caption-outside-middle: click caption 3; click client 2; key Escape; key Escape
+// session right-caption-middle-caption: click caption 3; click caption+100+0 2; key Escape; key Escape
+// session icon-outside-middle: click icon; click client 2; key Escape; key Escape
 // session right-caption-outside-client: click caption 3; click client; key Escape
 // session right-caption-to-icon: press caption 3; move icon; release icon 3; key Escape
 // session right-caption-near-edge: press caption; move caption+450+520; release caption+450+520; click caption+600+520 3; key Escape

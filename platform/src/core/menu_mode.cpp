@@ -20,9 +20,11 @@
 // - A left press anywhere else ends it all and is left to whatever comes
 //   next, except on the icon, where it opens the closed menu or ends the
 //   open one (a double click on it then goes on, and closes the window), and
-//   on no window of the program, where it is eaten. Other buttons end only
-//   the menu alone, and go on too. A release after the press that opened
-//   the menu from the icon ends it where no item takes it, and goes on.
+//   on no window of the program, where it is eaten. A right press ends only
+//   the menu alone, and goes on too; the middle button's changes nothing
+//   (defproc_nonclient_mouse.cpp, right-caption-outside-middle). A release
+//   after the press that opened the menu from the icon ends it where no
+//   item takes it, and goes on.
 #include "core/menu_mode.h"
 
 #include <optional>
@@ -251,7 +253,7 @@ void MenuLoop::OnMouse(const MSG& m) {
 
 void MenuLoop::OnPressOutside(const MSG& m) {
   if (!IsLeftButton(m.message)) {
-    if (context_) Pass(m);
+    if (context_ && IsRightButton(m.message)) Pass(m);
     return;
   }
   if (!OnIcon(m.pt)) {

@@ -70,6 +70,11 @@ bool IsLeftButton(UINT msg) {
   return i >= 0 && i < 3;
 }
 
+bool IsRightButton(UINT msg) {
+  const int i = ButtonMessageIndex(msg);
+  return i >= 3 && i < 6;
+}
+
 namespace {
 
 // Where a move that no press on the caption started puts the pointer: half

@@ -16,6 +16,7 @@ bool IsButtonPress(UINT msg);
 bool IsButtonRelease(UINT msg);
 bool IsDoubleClick(UINT msg);
 bool IsLeftButton(UINT msg);
+bool IsRightButton(UINT msg);
 // What a tracking loop does with a WM_QUIT. The system menu's loop drops it
 // and stays open (tests/probes/sysmenu_keyboard_menu_mode.cpp,
 // quit-in-the-menu).
