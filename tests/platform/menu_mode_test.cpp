@@ -100,6 +100,7 @@ TEST(MenuMode, KeysEnterLeaveAndOpenAsOnThePlatform) {
       {{{VK_MENU}, {VK_UP}}, Menu::kOpen},
       {{{VK_MENU}, {VK_RETURN}}, Menu::kOpen},
       {{{VK_MENU}, {VK_SPACE}}, Menu::kOpen},
+      {{{VK_MENU}, {VK_CONTROL, 'M'}}, Menu::kOpen},  // a carriage return
       {{{VK_MENU, VK_SPACE}}, Menu::kOpen},
       {{{VK_MENU, VK_SPACE}, {VK_ESCAPE}}, Menu::kMode},
       {{{VK_MENU, VK_SPACE}, {VK_ESCAPE}, {VK_ESCAPE}}, Menu::kNone},

@@ -19,6 +19,9 @@
 // session alt-space: key alt; key space; key Escape; key Escape
 // session alt-tab: key Tab; key alt; key Tab; key Escape
 // session alt-letters: key alt; key m; key Escape
+// session alt-ctrl-m: key alt; key ctrl+m; key Escape; key Escape
+// session alt-ctrl-space: key alt; key ctrl+space; key Escape; key Escape
+// session alt-space-ctrl-m: key alt+space; key Down; key ctrl+m; key Escape
 // session alt-close-key: key alt; key c
 // session alt-other-letter: key alt; key q; key Escape
 // session alt-digit: key alt; key 1; key Escape

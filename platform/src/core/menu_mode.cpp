@@ -215,12 +215,13 @@ void MenuLoop::OnKey(const MSG& m) {
 }
 
 // Characters as the platform's menus take them: a carriage return (Enter,
-// or Ctrl+M) and a space end the open menu with its selected item; other
-// control characters match nothing; an access key ends the menu with its
-// item; anything else is offered to the window.
+// or Ctrl+M) and a space end the open menu with its selected item, and open
+// the closed one on its first (sysmenu_keyboard_menu_mode.cpp, alt-ctrl-m);
+// other control characters match nothing; an access key ends the menu with
+// its item; anything else is offered to the window.
 void MenuLoop::OnCharacter(WPARAM character) {
-  if (popup_ && (character == '\r' || character == ' ')) {
-    End(popup_->selected());
+  if (character == '\r' || character == ' ') {
+    popup_ ? End(popup_->selected()) : OpenUnderCaption(0);
     return;
   }
   if (character < 0x20) return;
