@@ -151,10 +151,16 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
   if (!w) return FALSE;
   const BOOL wasDisabled = !w->Enabled();
   if (enable == !wasDisabled) return wasDisabled;
-  // Only the focus window itself loses the focus; a focused child of a
-  // disabled window keeps it, and keeps getting the keys.
-  if (!enable && lw::FocusWindow() == w) SetFocus(nullptr);
-  if (!enable && GetCapture() && lw::IsDescendant(w, FromHandle(GetCapture()))) ReleaseCapture();
+  // Disabled, a window first hears WM_CANCELMODE, whose default releases
+  // its own capture only; then only the focus window itself loses the
+  // focus: a focused child of a disabled window keeps it, and keeps getting
+  // the keys (tests/probes/defproc_cancel_mode.cpp).
+  if (!enable) {
+    lw::Send(w, WM_CANCELMODE);
+    if (!(w = FromHandle(hwnd))) return wasDisabled;
+    if (lw::FocusWindow() == w) SetFocus(nullptr);
+  }
+  if (!(w = FromHandle(hwnd))) return wasDisabled;
   if (enable) {
     w->style &= ~WS_DISABLED;
   } else {
