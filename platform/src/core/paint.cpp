@@ -146,6 +146,18 @@ void InvalidateUncovered(Window* parent, const RECT& area) {
   InvalidateClient(parent, &r, true, true);
 }
 
+void InvalidateReturned(Window* top, const Region& area) {
+  MarkUnpainted(top, area);
+  const RECT client = ClientRectInRoot(top);
+  Region frame = area;
+  frame.Subtract(client);
+  if (!frame.Empty()) top->frameDirty = true;
+  Region inClient = area;
+  inClient.Intersect(client);
+  inClient.Offset(-client.left, -client.top);
+  InvalidateClient(top, &inClient, true, true);
+}
+
 Window* NextWindowToPaint(Window* within) {
   for (;;) {
     Window* found = nullptr;
