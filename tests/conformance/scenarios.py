@@ -557,6 +557,26 @@ def the_menus_move_follows_the_mouse_until_a_click(session, paths):
 
 
 @scenario("zh-1024")
+def clicks_just_after_the_move_land_where_the_pointer_is(session, paths):
+    """The window follows the pointer to the icon's old place and a double click comes at once:
+    its first click ends the move there, under the pointer's grip on the caption, and the second
+    is a double click on the caption, which does nothing; the icon, now far off, opens no menu."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        left, top, right, _ = state.numbers("rect")
+        session.keys("alt+space", "Down", "Return")
+        session.wait_for("the system menu closing", menu_closed)
+        x, y = icon_point(session, state)
+        session.double_click(x, y)
+        grip = ((left + MOVE_GRIP[0] + right) // 2, top + MOVE_GRIP[1])
+        moved = session.wait_for("the window following the mouse",
+                                 lambda s: s.numbers("rect")[:2] == (x - grip[0] + left,
+                                                                     y - grip[1] + top))
+        expect("the system menu", moved.get("menu"), "0")
+        expect("process running", program.running(), True)
+
+
+@scenario("zh-1024")
 def close_in_the_system_menu_ends_with_exit_code_0(session, paths):
     def close(state):
         session.click(*icon_point(session, state))

@@ -324,12 +324,19 @@ void SdlBackend::DeliverX11Pointer(const X11Pointer& pointer) {
   }
 }
 
-// Where an event of a window happened on the desktop. While a button is
-// held or the pointer grabbed, from the pointer's place (see buttonsDown_).
+// Where an event of a window happened on the desktop: the pointer's place as
+// the X event told it, which holds where the event's place in its window
+// does not (the program may just have moved that window, and X reported
+// the event where the window was), less how far the desktop's idea of where
+// the window is lies from ours; while a button is held or the pointer
+// grabbed, less how far it lay when that began (see buttonsDown_).
 POINT SdlBackend::ScreenPoint(const Window* w, int x, int y) const {
-  if (Held() && knowPointer_) return POINT{pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y};
-  const POINT inside = FromDesktop(x, y);
-  return POINT{w->rect.left + inside.x, w->rect.top + inside.y};
+  if (!knowPointer_) {
+    const POINT inside = FromDesktop(x, y);
+    return POINT{w->rect.left + inside.x, w->rect.top + inside.y};
+  }
+  const POINT offset = Held() ? dragOffset_ : DesktopOffset(w);
+  return POINT{pointer_.x - offset.x, pointer_.y - offset.y};
 }
 
 void SdlBackend::DeliverMotion(HWND hwnd, int x, int y, Uint32 time) {
@@ -344,8 +351,7 @@ void SdlBackend::DeliverButton(HWND hwnd, int x, int y, UINT vk, bool down, Uint
   const Window* w = FromHandle(hwnd);
   if (!w) return;
   const POINT screen = ScreenPoint(w, x, y);
-  if (down && !Held())
-    dragOffset_ = knowPointer_ ? POINT{pointer_.x - screen.x, pointer_.y - screen.y} : POINT{};
+  if (down && !Held()) dragOffset_ = DesktopOffset(w);
   if (down && !buttonsDown_) SDL_CaptureMouse(SDL_TRUE);
   buttonsDown_ = down ? buttonsDown_ | vk : buttonsDown_ & ~vk;
   if (!buttonsDown_) SDL_CaptureMouse(SDL_FALSE);

@@ -87,6 +87,9 @@ bool X11PointerEvent(const SDL_Event& event, X11Pointer* pointer) {
   const XEvent& x = event.syswm.msg->msg.x11.event;
   if (x.type == MotionNotify) {
     *pointer = X11Pointer{POINT{x.xmotion.x_root, x.xmotion.y_root}, true, false, 0, x.xany.window};
+  } else if (x.type == EnterNotify || x.type == LeaveNotify) {
+    *pointer =
+        X11Pointer{POINT{x.xcrossing.x_root, x.xcrossing.y_root}, true, false, 0, x.xany.window};
   } else if (x.type == ButtonPress || x.type == ButtonRelease) {
     *pointer = X11Pointer{POINT{x.xbutton.x_root, x.xbutton.y_root}, false, x.type == ButtonPress,
                           x.xbutton.button, x.xany.window};
