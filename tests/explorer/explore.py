@@ -75,6 +75,7 @@ class Explorer:
         the steps taken."""
         before = self.start()
         self.ghost = judge.MenuGhost()
+        self.move_loop = judge.MoveLoop()
         taken = []
         for index in range(count):
             if not before[0].running:
@@ -111,9 +112,11 @@ class Explorer:
 
     def judge(self, step, before, after):
         problems = []
+        moving = self.move_loop.running
+        self.move_loop.update(step, before[0], after[0])
         for side, was, now in zip(self.sides, before, after):
             problems += [f"invariant on the {side.name}: {p}"
-                         for p in judge.invariants(step, was, now, before[0])]
+                         for p in judge.invariants(step, was, now, before[0], moving)]
         self.anchors = self.ghost.anchors(after[0], SCREEN[0])
         for side, now in zip(self.sides[1:], after[1:]):
             problems += judge.compare(after[0], now, SCREEN[0], self.anchors)

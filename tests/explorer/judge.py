@@ -162,13 +162,42 @@ def may_close(step, before, reference_before):
             or (action == "click" and key == f"menu.{MENU_CLOSE}"))
 
 
-def may_move(step, before, reference_before):
+def mode_of(observation):
+    return int(observation.state.get("mode", "0"))
+
+
+class MoveLoop:
+    """Whether the platform's move loop may still be running. The reader's mode shows it while it
+    holds the capture; menu mode started inside it takes the capture, and once that has ended the
+    loop goes on following the pointer, unseen, until its own Enter or Escape or a left release
+    ends it."""
+
+    def __init__(self):
+        self.running = False
+
+    def update(self, step, reference_before, reference_after):
+        if mode_of(reference_after) & IN_MOVE_SIZE:
+            self.running = True
+        elif self.running and self.ends(step, mode_of(reference_before)):
+            self.running = False
+        return self.running
+
+    @staticmethod
+    def ends(step, mode_before):
+        action, key, _ = parts(step)
+        if action == "key":
+            return key in ("Return", "Escape") and not mode_before & IN_MENU_MODE
+        return action != "right" and action != "middle"
+
+
+def may_move(step, before, reference_before, moving=False):
     """The window moves by its caption, or through the system menu's Move (reached through the
-    open menu or menu mode) and the loop that it starts, with the keys or the mouse."""
+    open menu or menu mode) and the loop that it starts, with the keys or the mouse, while that
+    loop runs."""
     action, target, _ = parts(step)
-    mode = int(reference_before.state.get("mode", "0"))
     return ((target == "caption" and action in ("drag", "drag-out", "drag-back"))
-            or before.state.get("menu") == "1" or bool(mode & (IN_MOVE_SIZE | IN_MENU_MODE)))
+            or before.state.get("menu") == "1" or moving
+            or bool(mode_of(reference_before) & (IN_MOVE_SIZE | IN_MENU_MODE)))
 
 
 def toggles(step, before, control):
@@ -178,7 +207,7 @@ def toggles(step, before, control):
     return clicks(step, str(control))
 
 
-def invariants(step, before, after, reference_before):
+def invariants(step, before, after, reference_before, moving=False):
     """What the program promises, broken by this step on one side: a list of reasons."""
     broken = []
     if before.running and not after.running:
@@ -204,7 +233,7 @@ def invariants(step, before, after, reference_before):
                                               after.state.numbers("rect")[2:])]
             if size != size_now:
                 broken.append(f"the window's size changed from {size} to {size_now}")
-            elif not may_move(step, before, reference_before):
+            elif not may_move(step, before, reference_before, moving):
                 broken.append("the window moved on a step that does not move it")
     if (after.state.get("enabled") == "1") != (after.state.get("box") != "open"):
         enabled = "enabled" if after.state.get("enabled") == "1" else "disabled"
