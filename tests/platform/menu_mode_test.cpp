@@ -89,6 +89,9 @@ TEST(MenuMode, KeysEnterLeaveAndOpenAsOnThePlatform) {
       {{{VK_MENU}, {VK_MENU}}, Menu::kNone},  // whose release opens nothing again
       {{{VK_F10}, {VK_F10}}, Menu::kNone},
       {{{VK_MENU}, {VK_F10}}, Menu::kNone},
+      {{{VK_MENU, VK_F10}}, Menu::kNone},  // F10 with Alt held
+      {{{VK_SHIFT, VK_F10}}, Menu::kMode},
+      {{{VK_CONTROL, VK_F10}}, Menu::kMode},
       {{{VK_MENU, VK_SHIFT}}, Menu::kNone},  // Shift pressed on the way
       {{{VK_MENU}, {VK_LEFT}}, Menu::kMode},
       {{{VK_MENU}, {VK_RIGHT}}, Menu::kMode},

@@ -10,6 +10,10 @@
 // session f10-f10: key F10; key F10
 // session alt-alt: key alt; key alt
 // session alt-f10: key alt; key F10
+// session alt-f10-held: key alt+F10; key Down; key Escape; key Escape
+// session alt-f10-held-ctrl-down: key alt+F10; key ctrl+Down; key Escape; key Escape
+// session f10-ctrl-down: key F10; key ctrl+Down; key Escape; key Escape
+// session shift-f10: key shift+F10; key Down; key Escape; key Escape
 // session f10-alt: key F10; key alt
 // session alt-down: key alt; key Down; shot menu-open; key Escape; key Escape
 // session alt-up: key alt; key Up; key Escape; key Escape

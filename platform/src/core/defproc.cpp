@@ -54,8 +54,9 @@ void WindowPosChanged(Window* w, const WINDOWPOS* pos) {
 
 // The key that opens menu mode when it comes up with nothing else pressed
 // since it went down, Alt or F10, as this procedure saw the keys: a key the
-// menu took on the way opens nothing (tests/probes/sysmenu_keyboard_menu_mode.cpp,
-// f10-f10; input_mouse_buttons.cpp, alt-held-click).
+// menu took on the way opens nothing, and nor does F10 pressed with Alt
+// held (tests/probes/sysmenu_keyboard_menu_mode.cpp, f10-f10 and
+// alt-f10-held; input_mouse_buttons.cpp, alt-held-click).
 WPARAM& MenuKey() {
   static WPARAM key = 0;
   return key;
@@ -63,10 +64,11 @@ WPARAM& MenuKey() {
 
 void KeyWentDown(WPARAM vk, LPARAM lp) {
   const bool repeat = (lp & (LPARAM{1} << 30)) != 0;
-  if (vk != VK_MENU && vk != VK_F10) {
+  const bool withAlt = (lp & (LPARAM{1} << 29)) != 0;
+  if (vk == VK_MENU || (vk == VK_F10 && !withAlt)) {
+    if (!repeat) MenuKey() = vk;
+  } else {
     MenuKey() = 0;
-  } else if (!repeat) {
-    MenuKey() = vk;
   }
 }
 
