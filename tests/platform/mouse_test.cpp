@@ -270,6 +270,22 @@ TEST(Mouse, APressThatEndsAMenuHoldsNothingOffTheProgramsWindows) {
   }
 }
 
+// Shift+F10 asks the focus window, and its parents in turn, for a context
+// menu at no point (tests/probes/sysmenu_keyboard_menu_mode.cpp, shift-f10).
+TEST(Mouse, ShiftF10AsksForAContextMenuAtNoPoint) {
+  Session s;
+  const Nested n = StartNested(s, {100, 60}, FocusTo::kChild);
+  s.KeyChord({VK_SHIFT, VK_F10});
+  std::vector<Record> asked;
+  for (const Record& r : TheJournal().records)
+    if (r.msg == WM_CONTEXTMENU) asked.push_back(r);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].hwnd, n.child);
+  EXPECT_EQ(asked[1].hwnd, n.main);
+  EXPECT_EQ(asked[1].wp, reinterpret_cast<WPARAM>(n.child));
+  EXPECT_EQ(asked[1].lp, MAKELPARAM(-1, -1));
+}
+
 // Alt's own release carries no context bit; after another key went down
 // with it, it comes as a plain key's release (input_mouse_buttons.cpp,
 // alt-held-shift).

@@ -228,6 +228,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_SYSKEYDOWN:
       lw::KeyWentDown(wp, lp);
+      // Shift+F10 asks for the context menu at no point
+      // (tests/probes/sysmenu_keyboard_menu_mode.cpp, shift-f10).
+      if (wp == VK_F10 && GetKeyState(VK_SHIFT) < 0)
+        lw::Send(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(-1, -1));
       // Posted, as the platform does: the close happens after the key.
       if (wp == VK_F4 && (lp & (1 << 29)))
         PostMessageA(lw::RootOf(w)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
