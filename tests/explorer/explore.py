@@ -218,11 +218,6 @@ def explore(explorer, args):
     return failures, steps_taken
 
 
-def listed_tags(path):
-    lines = (line.split("#")[0].split() for line in path.read_text(encoding="utf-8").splitlines())
-    return {words[0] for words in lines if words}
-
-
 def long_session(args, started):
     side = make_sides(["product"], args.exe, prefix_name="resources-wineprefix")[0]
     try:
@@ -246,9 +241,6 @@ def main():
                         help="the first session's seed (default: a random one, printed)")
     parser.add_argument("--leave-out", default="",
                         help="comma-separated tags of steps to leave out (alt-alone, right, ...)")
-    parser.add_argument("--leave-out-listed", type=Path, metavar="FILE",
-                        help="also leave out the tags listed in FILE (the first word of each "
-                             "line; '#' starts a comment)")
     parser.add_argument("--target", default="product,layer",
                         help="product, layer or both (product,layer)")
     parser.add_argument("--replay", help="steps separated by ';' to run once on both sides")
@@ -260,8 +252,6 @@ def main():
     parser.add_argument("--native", type=Path, help="the native program (default: build it)")
     args = parser.parse_args()
     args.leave_out = {tag for tag in args.leave_out.split(",") if tag}
-    if args.leave_out_listed:
-        args.leave_out |= listed_tags(args.leave_out_listed)
     if args.seed is None:
         args.seed = random.randrange(1 << 20)
 
