@@ -38,7 +38,7 @@ tests/fidelity/run.sh
 
 echo "== explorer: random real input on the product and the layer, compared after every step"
 tests/explorer/run.sh --sessions "${LANXIU_EXPLORE_SESSIONS:-30}" --steps "${LANXIU_EXPLORE_STEPS:-15}" \
-  --seed "${LANXIU_EXPLORE_SEED:-1}" --leave-out-listed tests/explorer/diverging.txt
+  --seed "${LANXIU_EXPLORE_SEED:-1}"
 
 echo "== the Debian package: built, checked, installed, started from its menu entry and removed"
 tests/package/package_test.sh

@@ -23,6 +23,9 @@ HTSYSMENU, HTCLOSE = 3, 20
 # menu and in the layer's, whose items differ a little in height.
 CLOSE_ITEM_ROW = 120
 DOUBLE_CLICK_SECONDS = 0.6  # longer than the platform's double-click time
+# Where the menu's Move puts the pointer: half way along the caption beyond the icon's button,
+# which is as wide as the caption bar is high, and this many rows under the window's top.
+MOVE_GRIP = (18, 10)
 # The error icon is a red disc: a good part of its 32 x 32 pixels is strongly red.
 ERROR_ICON_RED_PIXELS = 200
 
@@ -520,6 +523,56 @@ def a_click_outside_the_open_system_menu_closes_it_and_goes_on(session, paths):
         session.click(*control_centre(state, CHECK_BOX_2))
         session.wait_for("the click checking 选择框2", checks_are((0, 1, 0, 0)))
         expect("the system menu", session.state().get("menu"), "0")
+        expect("process running", program.running(), True)
+
+
+@scenario("zh-1024")
+def a_click_on_the_desktop_closes_the_open_system_menu(session, paths):
+    """The menu holds the pointer, as the platform's does: a click on the bare desktop reaches it,
+    ends it and goes no further."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        session.click(*icon_point(session, state))
+        session.wait_for("the system menu opening", menu_open)
+        left, _, right, bottom = state.numbers("rect")
+        session.click((left + right) // 2, bottom + 40)
+        session.wait_for("the system menu closing", menu_closed)
+        tab(session, CHECK_BOX_2)
+        expect("process running", program.running(), True)
+
+
+@scenario("zh-1024")
+def the_menus_move_follows_the_mouse_until_a_click(session, paths):
+    """Move, chosen in the system menu, puts the pointer half way along the caption beyond the
+    icon's button, 10 rows down, and the window follows the mouse from there until a click."""
+    with session.running(paths.plain):
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        left, top, right, _ = state.numbers("rect")
+        session.keys("alt+space", "Down", "Return")
+        session.wait_for("the system menu closing", menu_closed)
+        grip = ((left + MOVE_GRIP[0] + right) // 2, top + MOVE_GRIP[1])
+        session.click(grip[0] + 40, grip[1] + 30)
+        session.wait_for("the window following the mouse",
+                         lambda s: s.numbers("rect")[:2] == (left + 40, top + 30))
+
+
+@scenario("zh-1024")
+def clicks_just_after_the_move_land_where_the_pointer_is(session, paths):
+    """The window follows the pointer to the icon's old place and a double click comes at once:
+    its first click ends the move there, under the pointer's grip on the caption, and the second
+    is a double click on the caption, which does nothing; the icon, now far off, opens no menu."""
+    with session.running(paths.plain) as program:
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        left, top, right, _ = state.numbers("rect")
+        session.keys("alt+space", "Down", "Return")
+        session.wait_for("the system menu closing", menu_closed)
+        x, y = icon_point(session, state)
+        session.double_click(x, y)
+        grip = ((left + MOVE_GRIP[0] + right) // 2, top + MOVE_GRIP[1])
+        moved = session.wait_for("the window following the mouse",
+                                 lambda s: s.numbers("rect")[:2] == (x - grip[0] + left,
+                                                                     y - grip[1] + top))
+        expect("the system menu", moved.get("menu"), "0")
         expect("process running", program.running(), True)
 
 

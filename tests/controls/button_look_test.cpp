@@ -150,6 +150,18 @@ TEST(ButtonLook, CheckBoxTextAndFocusRectangle) {
   EXPECT_EQ(dots.bottom, top + text.cy);
   s.Key(VK_SPACE);
   EXPECT_EQ(PixelAt(s, box, right - 1, top), Sys(COLOR_BTNFACE)) << "the next Space hides them";
+
+  // A press flips them, and so does every move of the pointer while it
+  // lasts, whether the look changes or not (tests/probes/
+  // button_double_click.cpp, check-moves-inside).
+  const POINT in = CenterOf(box);
+  s.Press(in.x, in.y);
+  EXPECT_EQ(PixelAt(s, box, right - 1, top), dot);
+  s.MoveMouse(in.x + 2, in.y);
+  EXPECT_EQ(PixelAt(s, box, right - 1, top), Sys(COLOR_BTNFACE));
+  s.MoveMouse(in.x + 4, in.y);
+  EXPECT_EQ(PixelAt(s, box, right - 1, top), dot);
+  s.Release(in.x + 4, in.y);
 }
 
 // A single-line push button without alignment bits, like a message box's,

@@ -32,6 +32,7 @@ CONVERT = "/usr/bin/convert"  # ImageMagick's own, whatever else is on PATH
 # client area starts here inside the window.
 CLIENT = (3, 22)
 BOX_SIDE = 13  # the check mark's box
+HIGHLIGHT = (0, 0, 128)  # a menu's highlighted item
 WAIT = 5.0
 
 
@@ -236,6 +237,24 @@ class DesktopTest(ProgramTest):
             wait_for("the window to move", lambda: self.geometry(self.main)[0] == moved)
         except AssertionError:
             self.assertEqual(self.geometry(self.main)[0], moved)
+
+    def test_a_menu_ended_by_a_press_held_off_the_window_stays_shown_until_the_next_click(self):
+        """A press on the close button ends the open system menu, and released off the window its
+        release is lost, the menu having had the pointer; the button's loop then waits for the
+        mouse alone, so the screen keeps the menu's picture where it was until the next click, as
+        the platform's does."""
+        windows = lambda: self.xdotool("search", "--onlyvisible", "--pid", self.program.pid, "")
+        without_menu = windows()
+        self.keys("alt+space")
+        item = self.window_to_screen(CLIENT[0] + 20, CLIENT[1] + 12)  # the first, highlighted
+        wait_for("the menu", lambda: self.screen().pixel(*item) == HIGHLIGHT)
+        close = self.window_to_screen(layout.OUTER_SIZE[0] - 12, 11)
+        self.xdotool("mousemove", *close, "mousedown", 1)
+        self.xdotool("mousemove", close[0] + 100, close[1], "mouseup", 1)
+        wait_for("the menu's window gone", lambda: windows() == without_menu)
+        self.assertEqual(self.screen().pixel(*item), HIGHLIGHT)
+        self.click(*self.client_to_screen(300, 300))
+        wait_for("the banner shown again", lambda: self.screen().pixel(*item) != HIGHLIGHT)
 
     def test_idle_program_uses_no_processor_time(self):
         time.sleep(1)

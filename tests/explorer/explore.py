@@ -74,6 +74,8 @@ class Explorer:
         and its X input, or None to skip it. Raises Failed at the first step that fails; returns
         the steps taken."""
         before = self.start()
+        self.ghost = judge.MenuGhost()
+        self.move_loop = judge.MoveLoop()
         taken = []
         for index in range(count):
             if not before[0].running:
@@ -110,11 +112,14 @@ class Explorer:
 
     def judge(self, step, before, after):
         problems = []
+        moving = self.move_loop.running
+        self.move_loop.update(step, before[0], after[0])
         for side, was, now in zip(self.sides, before, after):
             problems += [f"invariant on the {side.name}: {p}"
-                         for p in judge.invariants(step, was, now, before[0])]
+                         for p in judge.invariants(step, was, now, before[0], moving)]
+        self.anchors = self.ghost.anchors(after[0], SCREEN[0])
         for side, now in zip(self.sides[1:], after[1:]):
-            problems += judge.compare(after[0], now, SCREEN[0])
+            problems += judge.compare(after[0], now, SCREEN[0], self.anchors)
         self.last = after
         return problems
 
@@ -177,7 +182,7 @@ class Explorer:
         for side, picture in zip(self.sides, pictures):
             picture.save(folder / f"{side.name}.png")
         if len(pictures) == 2:
-            points = judge.pixel_differences(self.last[0], self.last[1], SCREEN[0])
+            points = judge.pixel_differences(self.last[0], self.last[1], SCREEN[0], self.anchors)
             difference_picture(pictures[0], points).save(folder / "difference.png")
         return folder
 
@@ -213,11 +218,6 @@ def explore(explorer, args):
     return failures, steps_taken
 
 
-def listed_tags(path):
-    lines = (line.split("#")[0].split() for line in path.read_text(encoding="utf-8").splitlines())
-    return {words[0] for words in lines if words}
-
-
 def long_session(args, started):
     side = make_sides(["product"], args.exe, prefix_name="resources-wineprefix")[0]
     try:
@@ -241,9 +241,6 @@ def main():
                         help="the first session's seed (default: a random one, printed)")
     parser.add_argument("--leave-out", default="",
                         help="comma-separated tags of steps to leave out (alt-alone, right, ...)")
-    parser.add_argument("--leave-out-listed", type=Path, metavar="FILE",
-                        help="also leave out the tags listed in FILE (the first word of each "
-                             "line; '#' starts a comment)")
     parser.add_argument("--target", default="product,layer",
                         help="product, layer or both (product,layer)")
     parser.add_argument("--replay", help="steps separated by ';' to run once on both sides")
@@ -255,8 +252,6 @@ def main():
     parser.add_argument("--native", type=Path, help="the native program (default: build it)")
     args = parser.parse_args()
     args.leave_out = {tag for tag in args.leave_out.split(",") if tag}
-    if args.leave_out_listed:
-        args.leave_out |= listed_tags(args.leave_out_listed)
     if args.seed is None:
         args.seed = random.randrange(1 << 20)
 

@@ -27,12 +27,15 @@ DEPARTURES = [
 ]
 
 
-def departure_rects(state):
+def departure_rects(state, anchors=None):
+    """The departures' rectangles on the screen, anchored to the windows of a state, or to the
+    rectangles given for some anchors instead."""
     rects = []
     for anchor, (x, y, width, height), reason in DEPARTURES:
-        if not state.get(anchor):
+        placed = (anchors or {}).get(anchor) or (state.get(anchor) and state.numbers(anchor))
+        if not placed:
             continue
-        left, top, right, bottom = state.numbers(anchor)
+        left, top, right, bottom = placed
         origin_y = bottom + y if y < 0 else top + y
         rects.append(((left + x, origin_y, right if width is None else left + x + width,
                        origin_y + height), reason))
@@ -56,12 +59,37 @@ def state_differences(reference, other):
     return found
 
 
-def pixel_differences(reference, other, width):
+class MenuGhost:
+    """The platform may leave a closed menu's pixels on the screen until it repaints there (a
+    press on the close button that ends the menu waits for the mouse alone, and so repaints
+    nothing, until its release), its own entry included: its departure stays where the menu was
+    while the platform's screen still shows that entry there."""
+
+    def __init__(self):
+        self.rect, self.pixels = None, None
+
+    def anchors(self, reference, width):
+        """The menu's rectangle to anchor its departure to after this observation."""
+        if reference.state.get("menu_rect"):
+            self.rect = reference.state.numbers("menu_rect")
+            self.pixels = self.strip(reference, width)
+        elif self.rect and self.strip(reference, width) != self.pixels:
+            self.rect = None
+        return {"menu_rect": self.rect} if self.rect else {}
+
+    def strip(self, observation, width):
+        rects = [rect for rect, _ in departure_rects(observation.state, {"menu_rect": self.rect})]
+        left, top, right, bottom = rects[0]
+        return [observation.pixels[(y * width + left) * 3:(y * width + right) * 3]
+                for y in range(max(top, 0), bottom)]
+
+
+def pixel_differences(reference, other, width, anchors=None):
     """The points where the two screens differ, outside the departures that the reference's
-    state places."""
+    state places (or `anchors`)."""
     if reference.pixels == other.pixels:
         return []
-    rects = [rect for rect, _ in departure_rects(reference.state)]
+    rects = [rect for rect, _ in departure_rects(reference.state, anchors)]
     row_bytes = width * 3
     points = []
     for y in range(len(reference.pixels) // row_bytes):
@@ -76,14 +104,14 @@ def pixel_differences(reference, other, width):
     return points
 
 
-def compare(reference, other, width):
+def compare(reference, other, width, anchors=None):
     """Why two settled observations differ, or an empty list."""
     problems = []
     for observation, name in ((reference, "platform"), (other, "layer")):
         if not observation.settled:
             problems.append(f"the {name}'s side never settled")
     problems += state_differences(reference, other)
-    points = pixel_differences(reference, other, width)
+    points = pixel_differences(reference, other, width, anchors)
     if points:
         xs, ys = [p[0] for p in points], [p[1] for p in points]
         problems.append(f"{len(points)} pixels differ within ({min(xs)}, {min(ys)})-"
@@ -119,8 +147,9 @@ def may_close(step, before, reference_before):
     """The ways the platform closes the window, as the explorer's replays on the product show
     them: Escape without modifiers (but not in menu mode, which it only leaves), Alt+F4 and
     Shift+Alt+F4 (with Ctrl, F4 is no system key), a click on the close button, a double click on
-    the window icon, and the system menu's Close, by its item or, while the menu is open, by its
-    mnemonic C or Enter or Space on it."""
+    the window icon (a click on it too, which may be the second press of one: after a click on the
+    icon and one that ended its menu, say), and the system menu's Close, by its item or, while the
+    menu is open, by its mnemonic C or Enter or Space on it."""
     action, key, mods = parts(step)
     if action == "key":
         if key == "F4" and "alt" in mods and "ctrl" not in mods:
@@ -129,17 +158,46 @@ def may_close(step, before, reference_before):
             return key in ("c", "Return", "space")
         return key == "Escape" and not mods and before.state.get("box") == "none" and \
             not in_menu_mode(reference_before)
-    return (clicks(step, "close") or (action == "double" and key == "icon")
+    return (clicks(step, "close") or clicks(step, "icon")
             or (action == "click" and key == f"menu.{MENU_CLOSE}"))
 
 
-def may_move(step, before, reference_before):
+def mode_of(observation):
+    return int(observation.state.get("mode", "0"))
+
+
+class MoveLoop:
+    """Whether the platform's move loop may still be running. The reader's mode shows it while it
+    holds the capture; menu mode started inside it takes the capture, and once that has ended the
+    loop goes on following the pointer, unseen, until its own Enter or Escape or a left release
+    ends it."""
+
+    def __init__(self):
+        self.running = False
+
+    def update(self, step, reference_before, reference_after):
+        if mode_of(reference_after) & IN_MOVE_SIZE:
+            self.running = True
+        elif self.running and self.ends(step, mode_of(reference_before)):
+            self.running = False
+        return self.running
+
+    @staticmethod
+    def ends(step, mode_before):
+        action, key, _ = parts(step)
+        if action == "key":
+            return key in ("Return", "Escape") and not mode_before & IN_MENU_MODE
+        return action != "right" and action != "middle"
+
+
+def may_move(step, before, reference_before, moving=False):
     """The window moves by its caption, or through the system menu's Move (reached through the
-    open menu or menu mode) and the loop that it starts, with the keys or the mouse."""
+    open menu or menu mode) and the loop that it starts, with the keys or the mouse, while that
+    loop runs."""
     action, target, _ = parts(step)
-    mode = int(reference_before.state.get("mode", "0"))
     return ((target == "caption" and action in ("drag", "drag-out", "drag-back"))
-            or before.state.get("menu") == "1" or bool(mode & (IN_MOVE_SIZE | IN_MENU_MODE)))
+            or before.state.get("menu") == "1" or moving
+            or bool(mode_of(reference_before) & (IN_MOVE_SIZE | IN_MENU_MODE)))
 
 
 def toggles(step, before, control):
@@ -149,7 +207,7 @@ def toggles(step, before, control):
     return clicks(step, str(control))
 
 
-def invariants(step, before, after, reference_before):
+def invariants(step, before, after, reference_before, moving=False):
     """What the program promises, broken by this step on one side: a list of reasons."""
     broken = []
     if before.running and not after.running:
@@ -175,7 +233,7 @@ def invariants(step, before, after, reference_before):
                                               after.state.numbers("rect")[2:])]
             if size != size_now:
                 broken.append(f"the window's size changed from {size} to {size_now}")
-            elif not may_move(step, before, reference_before):
+            elif not may_move(step, before, reference_before, moving):
                 broken.append("the window moved on a step that does not move it")
     if (after.state.get("enabled") == "1") != (after.state.get("box") != "open"):
         enabled = "enabled" if after.state.get("enabled") == "1" else "disabled"

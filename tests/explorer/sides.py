@@ -56,9 +56,15 @@ class Side:
         focus in it."""
         self.end()
         self.program = self.session.start(self.path, **variables)
-        self.session.wait_for("the main window appearing",
-                              lambda s: s.get("main") == "found" and s.get("focus") != "none",
-                              tries=POLL_TRIES * 4)
+        try:
+            self.session.wait_for("the main window appearing",
+                                  lambda s: s.get("main") == "found" and s.get("focus") != "none",
+                                  tries=POLL_TRIES * 4)
+        except Failure as failure:
+            ended = "" if self.program.running() else \
+                f" (it ended with {self.program.process.poll()})"
+            raise Failure(f"the {self.name}'s start: {failure}{ended}; its last words: "
+                          f"{self.program.last_words()!r}") from None
         return self.observe()
 
     def end(self):

@@ -109,6 +109,23 @@ TEST(Activation, DisablingTakesTheFocusOnlyFromTheFocusWindowItself) {
   }
 }
 
+// Disabled, a window first hears WM_CANCELMODE, whose default releases its
+// own capture and no child's (tests/probes/defproc_cancel_mode.cpp).
+TEST(Activation, DisablingCancelsTheModeOfTheWindowItselfFirst) {
+  for (bool childHolds : {false, true}) {
+    SCOPED_TRACE(childHolds ? "a child holds the capture" : "the window holds it");
+    TheJournal() = Journal{};
+    Session s;
+    const Nested n = StartNested(s, {100, 50});
+    SetCapture(childHolds ? n.child : n.main);
+    EnableWindow(n.main, FALSE);
+    EXPECT_EQ(TheJournal().For(n.main, {WM_CANCELMODE, WM_ENABLE}),
+              (std::vector<UINT>{WM_CANCELMODE, WM_ENABLE}));
+    EXPECT_EQ(GetCapture(), childHolds ? n.child : nullptr);
+    ReleaseCapture();
+  }
+}
+
 TEST(Activation, ADisabledOwnerPassesClicksAndReturnsToItsEnabledPopup) {
   Session s;
   HWND owner = nullptr, popup = nullptr;

@@ -89,6 +89,9 @@ TEST(MenuMode, KeysEnterLeaveAndOpenAsOnThePlatform) {
       {{{VK_MENU}, {VK_MENU}}, Menu::kNone},  // whose release opens nothing again
       {{{VK_F10}, {VK_F10}}, Menu::kNone},
       {{{VK_MENU}, {VK_F10}}, Menu::kNone},
+      {{{VK_MENU, VK_F10}}, Menu::kNone},  // F10 with Alt held
+      {{{VK_SHIFT, VK_F10}}, Menu::kMode},
+      {{{VK_CONTROL, VK_F10}}, Menu::kMode},
       {{{VK_MENU, VK_SHIFT}}, Menu::kNone},  // Shift pressed on the way
       {{{VK_MENU}, {VK_LEFT}}, Menu::kMode},
       {{{VK_MENU}, {VK_RIGHT}}, Menu::kMode},
@@ -100,6 +103,7 @@ TEST(MenuMode, KeysEnterLeaveAndOpenAsOnThePlatform) {
       {{{VK_MENU}, {VK_UP}}, Menu::kOpen},
       {{{VK_MENU}, {VK_RETURN}}, Menu::kOpen},
       {{{VK_MENU}, {VK_SPACE}}, Menu::kOpen},
+      {{{VK_MENU}, {VK_CONTROL, 'M'}}, Menu::kOpen},  // a carriage return
       {{{VK_MENU, VK_SPACE}}, Menu::kOpen},
       {{{VK_MENU, VK_SPACE}, {VK_ESCAPE}}, Menu::kMode},
       {{{VK_MENU, VK_SPACE}, {VK_ESCAPE}, {VK_ESCAPE}}, Menu::kNone},
@@ -403,9 +407,10 @@ TEST(MenuMode, NearTheScreensBottomTheMenuOpensAboveTheCaption) {
   }
 }
 
-// The menu alone ends on a click of any button outside it, which goes on;
-// Left and Right do nothing in it; a right click on an item chooses it, a
-// middle one nothing (right-caption-middle-close).
+// The menu alone ends on a left or right click outside it, which goes on,
+// and a middle one changes nothing; Left and Right do nothing in it; a right
+// click on an item chooses it, a middle one nothing
+// (right-caption-outside-middle, right-caption-middle-close).
 TEST(MenuMode, TheMenuAloneEndsOnAnyClickOutsideAndTakesTheRightButton) {
   const struct {
     const char* name;
@@ -416,6 +421,8 @@ TEST(MenuMode, TheMenuAloneEndsOnAnyClickOutsideAndTakesTheRightButton) {
       {"left on the client area", [](Session& s) { Click(s, kClient); }, Menu::kNone, WM_LBUTTONUP},
       {"right on the client area", [](Session& s) { Click(s, kClient, VK_RBUTTON); }, Menu::kNone,
        WM_RBUTTONDOWN},
+      {"middle on the client area", [](Session& s) { Click(s, kClient, VK_MBUTTON); }, Menu::kOpen,
+       0},
       {"left on the icon: the menu in menu mode", [](Session& s) { Click(s, kIcon); }, Menu::kOpen,
        WM_NCLBUTTONDOWN},
       {"middle on Close",

@@ -3,6 +3,8 @@
 // and the context menu a right click asks for.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/harness.h"
 
 namespace {
@@ -117,8 +119,9 @@ TEST(Mouse, EachButtonSendsItsOwnMessagesToTheClientAreaAndTheFrame) {
 // Two presses make a double click when they come within the double-click
 // time (500 ms) and less than half the double-click rectangle (4 x 4)
 // apart, on the same window and with the same button, unless the first was
-// a double click itself; on the client area only for classes with
-// CS_DBLCLKS (tests/probes/input_mouse_buttons.cpp, double-*).
+// a double click itself, on its frame or its client area alike; on the
+// client area only for classes with CS_DBLCLKS
+// (tests/probes/input_mouse_buttons.cpp, double-*).
 TEST(Mouse, TwoPressesMakeADoubleClickByThePlatformsTimeAndDistance) {
   const struct {
     const char* name;
@@ -140,6 +143,20 @@ TEST(Mouse, TwoPressesMakeADoubleClickByThePlatformsTimeAndDistance) {
       {"middle button", true, VK_MBUTTON, kClient, kClient, 100, WM_MBUTTONDBLCLK},
       {"a class without CS_DBLCLKS", false, VK_LBUTTON, kClient, kClient, 100, WM_LBUTTONDOWN},
       {"the frame, whatever the class", false, VK_LBUTTON, kBorder, kBorder, 100,
+       WM_NCLBUTTONDBLCLK},
+      {"from the frame to the client area",
+       true,
+       VK_LBUTTON,
+       {102, 200},
+       {103, 200},
+       100,
+       WM_LBUTTONDBLCLK},
+      {"from the client area to the frame",
+       true,
+       VK_LBUTTON,
+       {103, 200},
+       {102, 200},
+       100,
        WM_NCLBUTTONDBLCLK},
   };
   for (const auto& c : cases) {
@@ -208,6 +225,65 @@ TEST(Mouse, ARightClickAsksTheWindowAndItsParentsForAContextMenu) {
     EXPECT_EQ(r.wp, reinterpret_cast<WPARAM>(n.child));
     EXPECT_EQ(r.lp, at);
   }
+}
+
+// The program hears of the pointer off its windows only while it holds it:
+// from a press to the release, or while a menu grabs it. A press taken
+// while a menu grabbed it holds nothing once the menu has ended, and its
+// release off the program's windows is lost, leaving the capture where the
+// press put it until another click (tests/probes/
+// sysmenu_keyboard_menu_mode.cpp, alt-drag-out-check and menu-drag-out-check).
+TEST(Mouse, APressThatEndsAMenuHoldsNothingOffTheProgramsWindows) {
+  constexpr POINT kIcon{110, 112};
+  constexpr POINT kDesktop{600, 500};
+  constexpr POINT kPress{350, 250};  // clear of the open menu
+  const struct {
+    const char* name;
+    std::function<void(Session&)> before;
+    POINT release;
+    bool heard;
+  } cases[] = {
+      {"no menu", [](Session&) {}, kDesktop, true},
+      {"menu mode", [](Session& s) { s.Key(VK_MENU); }, kDesktop, false},
+      {"the open menu", [&](Session& s) { s.Click(kIcon.x, kIcon.y); }, kDesktop, false},
+      {"menu mode, released on the window", [](Session& s) { s.Key(VK_MENU); }, kPress, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    HWND w = StartWindow(s, false);
+    TheJournal().hook = [](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
+      if (msg == WM_LBUTTONDOWN) SetCapture(hwnd);
+      if (msg == WM_LBUTTONUP) ReleaseCapture();
+      return false;
+    };
+    c.before(s);
+    TheJournal().records.clear();
+    s.Press(kPress.x, kPress.y);
+    s.MoveMouse(c.release.x, c.release.y);
+    s.Release(c.release.x, c.release.y);
+    EXPECT_EQ(TheJournal().Count(w, WM_LBUTTONUP), c.heard ? 1 : 0);
+    EXPECT_EQ(GetCapture(), c.heard ? nullptr : w);
+    s.Click(kPress.x, kPress.y);
+    EXPECT_EQ(GetCapture(), nullptr);
+    TheJournal().hook = nullptr;
+  }
+}
+
+// Shift+F10 asks the focus window, and its parents in turn, for a context
+// menu at no point (tests/probes/sysmenu_keyboard_menu_mode.cpp, shift-f10).
+TEST(Mouse, ShiftF10AsksForAContextMenuAtNoPoint) {
+  Session s;
+  const Nested n = StartNested(s, {100, 60}, FocusTo::kChild);
+  s.KeyChord({VK_SHIFT, VK_F10});
+  std::vector<Record> asked;
+  for (const Record& r : TheJournal().records)
+    if (r.msg == WM_CONTEXTMENU) asked.push_back(r);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].hwnd, n.child);
+  EXPECT_EQ(asked[1].hwnd, n.main);
+  EXPECT_EQ(asked[1].wp, reinterpret_cast<WPARAM>(n.child));
+  EXPECT_EQ(asked[1].lp, MAKELPARAM(-1, -1));
 }
 
 // Alt's own release carries no context bit; after another key went down

@@ -35,27 +35,56 @@ TEST(NonClient, CaptionIsDrawnActiveOrInactiveWithTheSystemColours) {
   EXPECT_EQ(ScreenPixel(s, 100 + 3, kCaptionY), Pixel(GetSysColor(COLOR_ACTIVECAPTION)));
 }
 
+// The caption's parts as the platform answers for them, corners included
+// (tests/probes/input_mouse_buttons.cpp, click-caption-rows): its bar is
+// x 103-402, y 103-120; the icon's and the close button's parts are 18
+// wide and the bar's height; the line under the bar is no part at all. A
+// dialog frame shows no icon, and its caption takes that corner.
 TEST(NonClient, HitTestFindsTheCaptionPartsAndAFrameThatDoesNotSize) {
   Session s;
   HWND w = StartCaptionWindow(s);
+  HWND dialog =
+      CreateWindowExA(WS_EX_DLGMODALFRAME, kTestClass, "d", WS_POPUP | WS_CAPTION | WS_SYSMENU, 100,
+                      100, 306, 206, nullptr, nullptr, nullptr, nullptr);
   struct Case {
+    bool dialog;
     int x, y;
     LRESULT hit;
-  } cases[] = {{kCloseX, kCloseY, HTCLOSE}, {110, kCaptionY, HTSYSMENU},
-               {200, kCaptionY, HTCAPTION}, {200, 200, HTCLIENT},
-               {101, 200, HTBORDER},        {100 + 305, 305, HTBORDER},
-               {99, 200, HTNOWHERE}};
+  } cases[] = {
+      {false, kCloseX, kCloseY, HTCLOSE}, {false, 385, 103, HTCLOSE},
+      {false, 402, 120, HTCLOSE},         {false, 384, kCaptionY, HTCAPTION},
+      {false, 103, 103, HTSYSMENU},       {false, 120, 120, HTSYSMENU},
+      {false, 121, kCaptionY, HTCAPTION}, {false, 200, 102, HTBORDER},
+      {false, 102, 121, HTBORDER},        {false, 103, 121, HTNOWHERE},
+      {false, 402, 121, HTNOWHERE},       {false, 200, 200, HTCLIENT},
+      {false, 101, 200, HTBORDER},        {false, 405, 305, HTBORDER},
+      {false, 99, 200, HTNOWHERE},        {true, 103, 103, HTCAPTION},
+      {true, 402, 120, HTCLOSE},          {true, 200, 121, HTNOWHERE},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    EXPECT_EQ(SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(c.x, c.y)), c.hit);
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + (c.dialog ? " dialog" : ""));
+    EXPECT_EQ(SendMessageA(c.dialog ? dialog : w, WM_NCHITTEST, 0, MAKELPARAM(c.x, c.y)), c.hit);
   }
-  // Dragging the frame changes nothing.
+}
+
+TEST(NonClient, FramePressesMoveNothingAndOnesUnderTheCaptionReachNoWindow) {
+  Session s;
+  HWND w = StartCaptionWindow(s);
   s.Press(101, 200);
   s.Release(50, 250);
   RECT r;
   GetWindowRect(w, &r);
   EXPECT_EQ(r.left, 100);
   EXPECT_EQ(r.right - r.left, 306);
+  TheJournal().records.clear();
+  s.Click(200, 121);
+  s.Press(200, 121);
+  s.MoveMouse(250, 140);
+  s.Release(250, 140);
+  EXPECT_EQ(TheJournal().Count(w, WM_NCLBUTTONDOWN), 0);
+  EXPECT_EQ(TheJournal().Count(w, WM_ENTERSIZEMOVE), 0);
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.top, 100);
 }
 
 TEST(NonClient, DraggingTheCaptionMovesTheWindow) {
@@ -77,12 +106,22 @@ TEST(NonClient, DraggingTheCaptionMovesTheWindow) {
   EXPECT_EQ(ScreenPixel(s, 160 + 3, 140 + 3 + 9), Pixel(GetSysColor(COLOR_ACTIVECAPTION)));
 }
 
+// Inside its edges: the cross and the face around it.
+std::vector<uint32_t> CloseButtonFace(Session& s) {
+  std::vector<uint32_t> face;
+  for (int y = kCloseY - 5; y <= kCloseY + 4; ++y)
+    for (int x = kCloseX - 6; x <= kCloseX + 5; ++x) face.push_back(ScreenPixel(s, x, y));
+  return face;
+}
+
 TEST(NonClient, TheCloseButtonClosesOnlyWhenReleasedOverIt) {
   Session s;
   HWND w = StartCaptionWindow(s);
   const uint32_t raised = ScreenPixel(s, kCloseX - 7, kCloseY - 6);  // its top-left light edge
+  const std::vector<uint32_t> face = CloseButtonFace(s);
   s.Press(kCloseX, kCloseY);
   EXPECT_NE(ScreenPixel(s, kCloseX - 7, kCloseY - 6), raised);  // drawn pushed
+  EXPECT_EQ(CloseButtonFace(s), face);                          // its cross where it was
   s.MoveMouse(200, 250);
   EXPECT_EQ(ScreenPixel(s, kCloseX - 7, kCloseY - 6), raised);
   s.Release(200, 250);
@@ -93,6 +132,28 @@ TEST(NonClient, TheCloseButtonClosesOnlyWhenReleasedOverIt) {
   EXPECT_FALSE(IsWindow(w));
   EXPECT_TRUE(s.Ended());
   EXPECT_EQ(s.ExitCode(), 5);
+}
+
+// A press on the close button that ends the open menu holds nothing off
+// the window (the menu had the pointer), so its release there is lost and
+// the button's loop waits on, for the mouse alone: a key waits for it, and
+// the next click ends it without closing
+// (tests/probes/modal_track_close_button.cpp, menu-close-off-keys).
+TEST(NonClient, KeysWaitForTheCloseButtonsLoopThatLostItsRelease) {
+  Session s;
+  HWND w = StartCaptionWindow(s);
+  s.KeyChord({VK_MENU, VK_SPACE});
+  s.Press(kCloseX, kCloseY);
+  s.MoveMouse(600, 500);
+  s.Release(600, 500);
+  EXPECT_EQ(GetCapture(), w);
+  TheJournal().records.clear();
+  s.Key('A');
+  EXPECT_EQ(TheJournal().Count(w, WM_KEYDOWN), 0);
+  s.Click(200, 200);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(TheJournal().Count(w, WM_KEYDOWN), 1);
+  EXPECT_TRUE(IsWindow(w));
 }
 
 // Every way of closing goes through WM_SYSCOMMAND SC_CLOSE and WM_CLOSE.
@@ -155,6 +216,89 @@ TEST(NonClient, TheSystemMenuCancelsWithEscapeAndMovesWithTheKeys) {
   EXPECT_EQ(r.left, 108);
   EXPECT_EQ(r.top, 108);
   EXPECT_EQ(GetActiveWindow(), w);
+}
+
+// The menu's Move, chosen with the keys, as the platform runs it
+// (tests/probes/modal_track_move.cpp): the pointer goes half way along the
+// caption beyond the icon's button, 10 rows down, and the window follows it
+// from there; arrows move both. Other keys going down are swallowed, their
+// releases not. A press goes to the window; its release ends the move.
+void StartMenuMove(Session& s) {
+  s.KeyChord({VK_MENU, VK_SPACE});
+  s.Key(VK_DOWN);
+  s.Key(VK_RETURN);
+}
+
+using Place = std::pair<long, long>;
+
+Place Cursor() {
+  POINT p;
+  GetCursorPos(&p);
+  return Place{p.x, p.y};
+}
+
+Place Corner(HWND w) {
+  RECT r;
+  GetWindowRect(w, &r);
+  return Place{r.left, r.top};
+}
+
+int CountKey(HWND w, UINT msg, WPARAM key) {
+  int n = 0;
+  for (const Record& r : TheJournal().records) n += r.hwnd == w && r.msg == msg && r.wp == key;
+  return n;
+}
+
+TEST(NonClient, TheMenusMovePutsThePointerOnTheCaptionAndTheWindowFollowsIt) {
+  Session s;
+  HWND w = StartCaptionWindow(s);
+  StartMenuMove(s);
+  EXPECT_EQ(Cursor(), (Place{(100 + 18 + 406) / 2, 110}));
+  s.MoveMouse(302, 140);
+  EXPECT_EQ(Corner(w), (Place{140, 130}));
+  s.Key(VK_LEFT);
+  EXPECT_EQ(Corner(w), (Place{132, 130}));
+  EXPECT_EQ(Cursor(), (Place{294, 140}));
+  s.Key('A');
+  EXPECT_EQ(CountKey(w, WM_KEYDOWN, 'A'), 0);
+  EXPECT_EQ(CountKey(w, WM_KEYUP, 'A'), 1);
+  s.Press(304, 140);
+  EXPECT_EQ(TheJournal().Count(w, WM_LBUTTONDOWN), 1);
+  EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 0);
+  s.Release(304, 140);
+  EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 1);
+  EXPECT_EQ(Corner(w), (Place{142, 130}));
+  s.MoveMouse(400, 400);
+  EXPECT_EQ(Corner(w), (Place{142, 130}));
+}
+
+TEST(NonClient, EscapeEndsTheMoveAndThenPutsTheWindowBack) {
+  Session s;
+  HWND w = StartCaptionWindow(s);
+  StartMenuMove(s);
+  s.MoveMouse(302, 140);
+  TheJournal().records.clear();
+  s.Key(VK_ESCAPE);
+  EXPECT_EQ(Corner(w), (Place{100, 100}));
+  const std::vector<UINT> order = TheJournal().For(w, {WM_EXITSIZEMOVE, WM_WINDOWPOSCHANGED});
+  EXPECT_EQ(order, (std::vector<UINT>{WM_EXITSIZEMOVE, WM_WINDOWPOSCHANGED}));
+}
+
+// Menu mode started during the move runs inside it; once it is over, the
+// window still follows the pointer until Enter.
+TEST(NonClient, TheMoveOutlivesMenuModeStartedInIt) {
+  Session s;
+  HWND w = StartCaptionWindow(s);
+  StartMenuMove(s);
+  s.Key(VK_F10);
+  EXPECT_EQ(TheJournal().Count(w, WM_ENTERMENULOOP), 2);
+  s.Key(VK_ESCAPE);
+  EXPECT_EQ(GetCapture(), nullptr);
+  s.MoveMouse(302, 140);
+  EXPECT_EQ(Corner(w), (Place{140, 130}));
+  EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 0);
+  s.Key(VK_RETURN);
+  EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 1);
 }
 
 TEST(NonClient, TheSmallIconShowsInTheCaption) {

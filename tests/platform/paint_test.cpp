@@ -193,4 +193,43 @@ TEST(Paint, TheClassBrushErasesAndFollowsTheSystemColours) {
   EXPECT_EQ(ClientPixel(s, w, 10, 10), Pixel(teal));
 }
 
+// A top-level window keeps its pixels where it is on the screen, widened
+// to whole 32-pixel blocks from its corner; what went beyond is painted
+// again as it comes back (tests/probes/position_off_screen.cpp). The child
+// is at (13, 32)-(113, 92) in the window.
+TEST(Paint, PartsMovedOffTheScreenArePaintedAgainWhenTheyComeBack) {
+  const struct {
+    const char* name;
+    int x, y;
+    RECT painted;
+  } cases[] = {
+      {"within the block under the screen's edge", 0, 768 - 100, {}},
+      {"its lower part", 0, 768 - 40, {0, 32, 100, 60}},
+      {"all of it", 0, 768 - 20, {0, 0, 100, 60}},
+      {"its left part", -60, 0, {0, 0, 19, 60}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TheJournal() = Journal{};
+    Session s;
+    const Nested n = StartNested(s, {100, 60});
+    RECT painted{};
+    TheJournal().hook = [&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
+      RECT r;
+      if (hwnd == n.child && msg == WM_PAINT && GetUpdateRect(hwnd, &r, FALSE))
+        UnionRect(&painted, &painted, &r);
+      return false;
+    };
+    SetWindowPos(n.main, nullptr, c.x, c.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    s.Idle();
+    EXPECT_TRUE(IsRectEmpty(&painted)) << "off the screen, nothing is painted";
+    SetWindowPos(n.main, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    s.Idle();
+    EXPECT_EQ(
+        std::vector<LONG>({painted.left, painted.top, painted.right, painted.bottom}),
+        std::vector<LONG>({c.painted.left, c.painted.top, c.painted.right, c.painted.bottom}));
+    TheJournal().hook = nullptr;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // What the button class does with double clicks and drags: its class has
 // CS_DBLCLKS, so a second click in time arrives as WM_LBUTTONDBLCLK. While
-// its press lasts it holds the mouse: other presses go to it too.
+// its press lasts it holds the mouse: other presses go to it too. The shots
+// show a check box's focus rectangle drawn over again (so away) with every
+// change of its pushed look.
 //
 // clang-format off
 // session double-check: dblclick check
@@ -10,6 +12,8 @@
 // session check-out-and-back: press check; move check+200+0; move check; release check
 // session check-out: press check; move check+200+0; release check+200+0
 // session check-held-right-click: press check; click client 3; click button 2; release button
+// session check-out-and-back-shots: shot before; press check; shot pressed; move check+0+40; shot out; move check; shot back; release check; shot after
+// session check-moves-inside: shot before; press check; shot pressed; move check+2+0; shot moved; move check+4+0; shot moved-again; release check+4+0; shot after
 // clang-format on
 #include "probe.h"
 

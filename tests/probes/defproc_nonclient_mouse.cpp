@@ -21,6 +21,9 @@
 // session right-caption-double-check: click caption 3; dblclick check; key Escape
 // session right-caption-then-close: click caption 3; click close
 // session right-caption-then-double-icon: click caption 3; dblclick icon
+// session right-caption-outside-middle: click caption 3; click client 2; key Escape; key Escape
+// session right-caption-middle-caption: click caption 3; click caption+100+0 2; key Escape; key Escape
+// session icon-outside-middle: click icon; click client 2; key Escape; key Escape
 // session right-caption-outside-client: click caption 3; click client; key Escape
 // session right-caption-to-icon: press caption 3; move icon; release icon 3; key Escape
 // session right-caption-near-edge: press caption; move caption+450+520; release caption+450+520; click caption+600+520 3; key Escape

@@ -39,6 +39,9 @@
 // session alt-held-shift: keydown alt; key shift; keyup alt; key Escape
 // session alt-held-right-click: keydown alt; click client 3; keyup alt; key Escape
 // session right-caption-inactive: click other; click caption 3; key Escape
+// session double-frame-then-client: clicks 1 border+1+0 border+2+0
+// session double-client-then-frame: clicks 1 border+2+0 border+1+0
+// session click-caption-rows: click caption+0+9; click caption+0+10; click caption+0+11
 // clang-format on
 #include "probe.h"
 

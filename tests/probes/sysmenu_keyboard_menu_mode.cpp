@@ -10,6 +10,10 @@
 // session f10-f10: key F10; key F10
 // session alt-alt: key alt; key alt
 // session alt-f10: key alt; key F10
+// session alt-f10-held: key alt+F10; key Down; key Escape; key Escape
+// session alt-f10-held-ctrl-down: key alt+F10; key ctrl+Down; key Escape; key Escape
+// session f10-ctrl-down: key F10; key ctrl+Down; key Escape; key Escape
+// session shift-f10: key shift+F10; key Down; key Escape; key Escape
 // session f10-alt: key F10; key alt
 // session alt-down: key alt; key Down; shot menu-open; key Escape; key Escape
 // session alt-up: key alt; key Up; key Escape; key Escape
@@ -19,12 +23,18 @@
 // session alt-space: key alt; key space; key Escape; key Escape
 // session alt-tab: key Tab; key alt; key Tab; key Escape
 // session alt-letters: key alt; key m; key Escape
+// session alt-ctrl-m: key alt; key ctrl+m; key Escape; key Escape
+// session alt-ctrl-space: key alt; key ctrl+space; key Escape; key Escape
+// session alt-space-ctrl-m: key alt+space; key Down; key ctrl+m; key Escape
 // session alt-close-key: key alt; key c
 // session alt-other-letter: key alt; key q; key Escape
 // session alt-digit: key alt; key 1; key Escape
 // session alt-shift-letter: key alt; key shift+m; key Escape
 // session alt-click-client: key alt; click client; key Escape
 // session alt-click-check: key alt; click check; key Escape
+// session alt-drag-out-check: key alt; press check; move check+0+250; release check+0+250; shot after; move client; click client; click check; key Escape
+// session alt-drag-back-check: key alt; press check; move check+0+250; move check; release check; key Escape
+// session menu-drag-out-check: click icon; press check; move check+0+250; release check+0+250; move check; click check; key Escape
 // session alt-click-caption: key alt; click caption; key Escape
 // session alt-click-icon: key alt; click icon; key Escape; key Escape
 // session alt-click-other: key alt; click other; click caption; key Escape

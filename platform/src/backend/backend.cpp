@@ -12,7 +12,7 @@ namespace {
 class NoBackend : public Backend {
  public:
   SIZE ScreenSize() const override { return SIZE{1024, 768}; }
-  void WaitForInput() override {
+  void WaitForInput(bool) override {
     std::fprintf(stderr, "lw: waiting for input without a backend\n");
     std::abort();
   }

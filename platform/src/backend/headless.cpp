@@ -4,7 +4,7 @@
 
 namespace lw {
 
-void HeadlessBackend::WaitForInput() {
+void HeadlessBackend::WaitForInput(bool) {
   if (closing_) throw SessionClosing{};
   try {
     baton_->YieldToDriver();

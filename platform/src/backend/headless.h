@@ -17,7 +17,7 @@ class HeadlessBackend : public Backend {
   SIZE ScreenSize() const override { return screen_; }
   // Gives the turn to the driver; back on the app thread, delivers the input
   // the driver queued meanwhile.
-  void WaitForInput() override;
+  void WaitForInput(bool mouseOnly) override;
 
   // Driver side: input to deliver at the app's next turn.
   void Queue(std::function<void()> input) { pending_.push_back(std::move(input)); }

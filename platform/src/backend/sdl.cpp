@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "backend/sdl_convert.h"
 #include "backend/sdl_x11.h"
@@ -122,14 +123,14 @@ void SdlBackend::WindowShown(HWND hwnd) {
   UpdateTitle(hwnd, window);
   SDL_ShowWindow(window);
   SDL_RaiseWindow(window);
-  dirty_.insert(hwnd);
+  Damage(hwnd);
   justShown_.insert(hwnd);
 }
 
 void SdlBackend::WindowHidden(HWND hwnd) {
   justShown_.erase(hwnd);
   if (SDL_Window* window = Find(hwnd)) SDL_HideWindow(window);
-  dirty_.erase(hwnd);
+  damage_.erase(hwnd);
 }
 
 void SdlBackend::WindowMoved(HWND hwnd) {
@@ -141,7 +142,7 @@ void SdlBackend::WindowMoved(HWND hwnd) {
   SDL_GetWindowSize(window, &oldWidth, &oldHeight);
   if (place.w != oldWidth || place.h != oldHeight) {
     SDL_SetWindowSize(window, place.w, place.h);
-    dirty_.insert(hwnd);
+    Damage(hwnd);
   }
   SDL_SetWindowPosition(window, place.x, place.y);
 }
@@ -151,13 +152,15 @@ void SdlBackend::WindowDestroyed(HWND hwnd) {
   windows_.erase(hwnd);
   titles_.erase(hwnd);
   justShown_.erase(hwnd);
-  dirty_.erase(hwnd);
+  damage_.erase(hwnd);
+  exposed_.erase(hwnd);
 }
 
-void SdlBackend::WindowRepainted(HWND hwnd) {
+void SdlBackend::WindowRepainted(HWND hwnd, const Region& area) {
   // Painting reports every finished drawing; the pixels go out once, when
-  // the program has nothing left to do.
-  if (Find(hwnd)) dirty_.insert(hwnd);
+  // the program has nothing left to do, and only where it drew: elsewhere
+  // the screen may show what the desktop left there.
+  if (Find(hwnd)) Damage(hwnd, area);
 }
 
 void SdlBackend::WindowActivated(HWND hwnd) {
@@ -167,8 +170,15 @@ void SdlBackend::WindowActivated(HWND hwnd) {
   SDL_SetWindowInputFocus(window);
 }
 
+void SdlBackend::Damage(HWND hwnd) {
+  if (const Window* w = FromHandle(hwnd))
+    Damage(hwnd, Region(RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top}));
+}
+
+void SdlBackend::Damage(HWND hwnd, const Region& area) { damage_[hwnd].Union(area); }
+
 void SdlBackend::Present() {
-  for (HWND hwnd : dirty_) {
+  for (const auto& [hwnd, area] : damage_) {
     SDL_Window* window = Find(hwnd);
     const Surface* pixels = WindowSurface(hwnd);
     SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
@@ -182,12 +192,19 @@ void SdlBackend::Present() {
     const int height = std::min(pixels->height, target->h);
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, pixels->Row(0), pixels->width * 4,
                       target->format->format, target->pixels, target->pitch);
-    SDL_UpdateWindowSurface(window);
+    std::vector<SDL_Rect> rects;
+    for (const RECT& r : area.Rects()) rects.push_back(OnDesktop(r));
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
   }
-  dirty_.clear();
+  damage_.clear();
 }
 
-void SdlBackend::WaitForInput() {
+void SdlBackend::WaitForInput(bool mouseOnly) {
+  mouseOnly_ = mouseOnly;
+  if (!mouseOnly) {
+    for (HWND hwnd : exposed_) Damage(hwnd);
+    exposed_.clear();
+  }
   Present();
   SDL_Event event;
   if (SDL_WaitEvent(&event)) Deliver(event);
@@ -208,13 +225,8 @@ void SdlBackend::Deliver(const SDL_Event& e) {
       break;
     case SDL_SYSWMEVENT: {
       keyFromX11_ = X11KeyEvent(e);
-      bool motion;
-      POINT root;
-      if (!X11PointerEvent(e, &root, &motion)) break;
-      pointer_ = FromDesktop(root.x, root.y);
-      knowPointer_ = true;
-      if (buttonsDown_ && motion)
-        input::MouseMove(pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y, SDL_GetTicks());
+      X11Pointer pointer;
+      if (X11PointerEvent(e, &pointer)) DeliverX11Pointer(pointer);
       break;
     }
     case SDL_MOUSEMOTION:
@@ -248,7 +260,11 @@ void SdlBackend::DeliverWindowEvent(const SDL_Event& e) {
   if (!hwnd) return;
   switch (e.window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-      dirty_.insert(hwnd);
+      if (mouseOnly_) {
+        exposed_.insert(hwnd);
+      } else {
+        Damage(hwnd);
+      }
       break;
     case SDL_WINDOWEVENT_CLOSE:
       input::CloseRequest(hwnd);
@@ -292,19 +308,41 @@ void SdlBackend::FocusLost(HWND hwnd) {
   input::ActivateOtherProgram();
 }
 
-// Where an event of a window happened on the desktop. While a button is
-// held, from the pointer's place (see buttonsDown_).
+// The pointer's place from every X event; what happened on the desktop's
+// cover goes to the program as it is, SDL knowing nothing of it.
+void SdlBackend::DeliverX11Pointer(const X11Pointer& pointer) {
+  pointer_ = FromDesktop(pointer.root.x, pointer.root.y);
+  knowPointer_ = true;
+  const POINT screen{pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y};
+  const bool onCover = cover_ && pointer.window == cover_;
+  if (pointer.motion && Held()) {
+    input::MouseMove(screen.x, screen.y, SDL_GetTicks());
+  } else if (!pointer.motion && onCover) {
+    // SDL numbers the buttons as X does.
+    if (UINT vk = VirtualButtonFromSdl(static_cast<int>(pointer.button)))
+      input::MouseButton(screen.x, screen.y, vk, pointer.down, SDL_GetTicks());
+  }
+}
+
+// Where an event of a window happened on the desktop: the pointer's place as
+// the X event told it, which holds where the event's place in its window
+// does not (the program may just have moved that window, and X reported
+// the event where the window was), less how far the desktop's idea of where
+// the window is lies from ours; while a button is held or the pointer
+// grabbed, less how far it lay when that began (see buttonsDown_).
 POINT SdlBackend::ScreenPoint(const Window* w, int x, int y) const {
-  if (buttonsDown_ && knowPointer_)
-    return POINT{pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y};
-  const POINT inside = FromDesktop(x, y);
-  return POINT{w->rect.left + inside.x, w->rect.top + inside.y};
+  if (!knowPointer_) {
+    const POINT inside = FromDesktop(x, y);
+    return POINT{w->rect.left + inside.x, w->rect.top + inside.y};
+  }
+  const POINT offset = Held() ? dragOffset_ : DesktopOffset(w);
+  return POINT{pointer_.x - offset.x, pointer_.y - offset.y};
 }
 
 void SdlBackend::DeliverMotion(HWND hwnd, int x, int y, Uint32 time) {
   const Window* w = FromHandle(hwnd);
   // Motion while a button is held arrives through the X events themselves.
-  if (!w || (buttonsDown_ && knowPointer_)) return;
+  if (!w || (Held() && knowPointer_)) return;
   const POINT screen = ScreenPoint(w, x, y);
   input::MouseMove(screen.x, screen.y, time);
 }
@@ -313,13 +351,39 @@ void SdlBackend::DeliverButton(HWND hwnd, int x, int y, UINT vk, bool down, Uint
   const Window* w = FromHandle(hwnd);
   if (!w) return;
   const POINT screen = ScreenPoint(w, x, y);
-  if (down && !buttonsDown_) {
-    dragOffset_ = knowPointer_ ? POINT{pointer_.x - screen.x, pointer_.y - screen.y} : POINT{};
-    SDL_CaptureMouse(SDL_TRUE);
-  }
+  if (down && !Held()) dragOffset_ = DesktopOffset(w);
+  if (down && !buttonsDown_) SDL_CaptureMouse(SDL_TRUE);
   buttonsDown_ = down ? buttonsDown_ | vk : buttonsDown_ & ~vk;
   if (!buttonsDown_) SDL_CaptureMouse(SDL_FALSE);
   input::MouseButton(screen.x, screen.y, vk, down, time);
+}
+
+// How far the desktop's idea of where a window is lies from ours.
+POINT SdlBackend::DesktopOffset(const Window* w) const {
+  SDL_Window* window = w ? Find(w->handle) : nullptr;
+  if (!window) return POINT{};
+  int x, y;
+  SDL_GetWindowPosition(window, &x, &y);
+  const POINT place = FromDesktop(x, y);
+  return POINT{place.x - w->rect.left, place.y - w->rect.top};
+}
+
+void SdlBackend::GrabPointer(bool grab) {
+  if (!grab) {
+    UncoverDesktop(windows_.empty() ? nullptr : windows_.begin()->second, cover_);
+    cover_ = 0;
+    return;
+  }
+  const std::vector<Window*> tops = TopLevelWindows();
+  for (auto it = tops.rbegin(); it != tops.rend() && !cover_; ++it) {
+    if (SDL_Window* lowest = (*it)->Visible() ? Find((*it)->handle) : nullptr)
+      cover_ = CoverDesktop(lowest);
+  }
+  if (!buttonsDown_) dragOffset_ = DesktopOffset(ActiveWindow());
+}
+
+void SdlBackend::WarpPointer(POINT screen) {
+  SDL_WarpMouseGlobal((screen.x + dragOffset_.x) * scale_, (screen.y + dragOffset_.y) * scale_);
 }
 
 }  // namespace lw

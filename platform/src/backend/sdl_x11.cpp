@@ -41,6 +41,15 @@ int IgnorePostsToGoneWindows(Display* display, XErrorEvent* error) {
   return previousHandler ? previousHandler(display, error) : 0;
 }
 
+Display* DisplayOf(SDL_Window* window, ::Window* xwindow) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    return nullptr;
+  *xwindow = info.info.x11.window;
+  return info.info.x11.display;
+}
+
 }  // namespace
 
 int X11DesktopScale() {
@@ -57,12 +66,11 @@ void ToleratePostsToGoneWindows() {
 }
 
 void SetX11WindowName(SDL_Window* window, const std::string& utf8) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  Display* display = info.info.x11.display;
+  ::Window xwindow;
+  Display* display = DisplayOf(window, &xwindow);
+  if (!display) return;
   const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
-  XChangeProperty(display, info.info.x11.window, XA_WM_NAME, utf8String, 8, PropModeReplace,
+  XChangeProperty(display, xwindow, XA_WM_NAME, utf8String, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(utf8.data()),
                   static_cast<int>(utf8.size()));
   XFlush(display);
@@ -74,18 +82,59 @@ bool X11KeyEvent(const SDL_Event& event) {
   return type == KeyPress || type == KeyRelease;
 }
 
-bool X11PointerEvent(const SDL_Event& event, POINT* root, bool* motion) {
+bool X11PointerEvent(const SDL_Event& event, X11Pointer* pointer) {
   if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x = event.syswm.msg->msg.x11.event;
   if (x.type == MotionNotify) {
-    *root = POINT{x.xmotion.x_root, x.xmotion.y_root};
+    *pointer = X11Pointer{POINT{x.xmotion.x_root, x.xmotion.y_root}, true, false, 0, x.xany.window};
+  } else if (x.type == EnterNotify || x.type == LeaveNotify) {
+    *pointer =
+        X11Pointer{POINT{x.xcrossing.x_root, x.xcrossing.y_root}, true, false, 0, x.xany.window};
   } else if (x.type == ButtonPress || x.type == ButtonRelease) {
-    *root = POINT{x.xbutton.x_root, x.xbutton.y_root};
+    *pointer = X11Pointer{POINT{x.xbutton.x_root, x.xbutton.y_root}, false, x.type == ButtonPress,
+                          x.xbutton.button, x.xany.window};
   } else {
     return false;
   }
-  *motion = x.type == MotionNotify;
   return true;
+}
+
+unsigned long CoverDesktop(SDL_Window* lowest) {
+  ::Window xwindow;
+  Display* display = DisplayOf(lowest, &xwindow);
+  if (!display) return 0;
+  // Stacked against the program's window as the desktop placed it: under a
+  // window manager, its frame, the child of the root that holds it.
+  ::Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  while (XQueryTree(display, xwindow, &root, &parent, &children, &count) && parent != root) {
+    if (children) XFree(children);
+    children = nullptr;
+    xwindow = parent;
+  }
+  if (children) XFree(children);
+  const ::Screen* screen = DefaultScreenOfDisplay(display);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.event_mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+  const ::Window cover =
+      XCreateWindow(display, root, 0, 0, WidthOfScreen(screen), HeightOfScreen(screen), 0, 0,
+                    InputOnly, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+  XWindowChanges below{};
+  below.sibling = xwindow;
+  below.stack_mode = Below;
+  XConfigureWindow(display, cover, CWSibling | CWStackMode, &below);
+  XMapWindow(display, cover);
+  XFlush(display);
+  return cover;
+}
+
+void UncoverDesktop(SDL_Window* any, unsigned long cover) {
+  ::Window xwindow;
+  Display* display = DisplayOf(any, &xwindow);
+  if (!display || !cover) return;
+  XDestroyWindow(display, cover);
+  XFlush(display);
 }
 
 }  // namespace lw

@@ -25,8 +25,26 @@ void SetX11WindowName(SDL_Window* window, const std::string& utf8);
 // is all of it while the window follows the pointer in a drag, and tells no
 // event's place on the screen. The X event itself (an SDL_SYSWMEVENT, which
 // comes before SDL's own event for it) does: true for a pointer motion,
-// press or release, with where on the screen it happened.
-bool X11PointerEvent(const SDL_Event& event, POINT* root, bool* motion);
+// press or release, with where on the screen it happened, which button
+// (X's: 1 left, 2 middle, 3 right) and on which X window.
+struct X11Pointer {
+  POINT root{};
+  bool motion = false;
+  bool down = false;
+  unsigned button = 0;
+  unsigned long window = 0;
+};
+bool X11PointerEvent(const SDL_Event& event, X11Pointer* pointer);
+
+// While the program grabs the pointer (a menu, a move loop), the pointer's
+// input on the desktop is the program's too. A real X grab does not hold
+// under SDL, which lets go of any grab whenever one of its windows is
+// entered or gains the keyboard; so the desktop is covered instead, just
+// under the program's lowest window `lowest`, by a window of no look of
+// which SDL knows nothing and whose pointer events it passes on only as
+// system events. Returns the cover's X window, 0 when there is none.
+unsigned long CoverDesktop(SDL_Window* lowest);
+void UncoverDesktop(SDL_Window* any, unsigned long cover);
 
 // Whether the X event is a key press or release. SDL's key events that no
 // such event brought are its own making.

@@ -102,9 +102,9 @@ void Session::MoveMouse(int x, int y) {
   Inject([=] { input::MouseMove(x, y, time); });
 }
 
-// Moves there, then the button goes down or up.
+// Moves there, if the pointer is elsewhere, then the button goes down or up:
+// a pointer that stays where it is makes no move, as on the platform.
 void Session::Button(int x, int y, UINT button, bool down, DWORD time) {
-  Inject([=] { input::MouseMove(x, y, time); });
   Inject([=] { input::MouseButton(x, y, button, down, time); });
 }
 

@@ -140,10 +140,10 @@ void OnButtonDown(HWND button) {
   SetPushed(button, true);
 }
 
+// Every move says again whether the press is over the button, changed or
+// not (tests/probes/button_double_click.cpp, check-moves-inside).
 void OnMouseMove(HWND button, const ButtonState& state, LPARAM lp) {
-  if (!state.tracking || GetCapture() != button) return;
-  const bool inside = ContainsPoint(button, lp);
-  if (inside != state.pushed) SetPushed(button, inside);
+  if (state.tracking && GetCapture() == button) SetPushed(button, ContainsPoint(button, lp));
 }
 
 void OnButtonUp(HWND button, LPARAM lp) { FinishPress(button, ContainsPoint(button, lp)); }
@@ -205,8 +205,8 @@ LRESULT OnGetState(const ButtonState& state) {
   return state.check | (state.pushed ? BST_PUSHED : 0) | (state.focused ? BST_FOCUS : 0);
 }
 
+// Repainted even when the look stays, which flips a check box's focus dots.
 void OnSetState(HWND button, ButtonState& state, WPARAM pushed) {
-  if ((pushed != 0) == state.pushed) return;
   state.pushed = pushed != 0;
   RepaintState(button, state);
 }

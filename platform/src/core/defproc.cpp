@@ -54,8 +54,9 @@ void WindowPosChanged(Window* w, const WINDOWPOS* pos) {
 
 // The key that opens menu mode when it comes up with nothing else pressed
 // since it went down, Alt or F10, as this procedure saw the keys: a key the
-// menu took on the way opens nothing (tests/probes/sysmenu_keyboard_menu_mode.cpp,
-// f10-f10; input_mouse_buttons.cpp, alt-held-click).
+// menu took on the way opens nothing, and nor does F10 pressed with Alt
+// held (tests/probes/sysmenu_keyboard_menu_mode.cpp, f10-f10 and
+// alt-f10-held; input_mouse_buttons.cpp, alt-held-click).
 WPARAM& MenuKey() {
   static WPARAM key = 0;
   return key;
@@ -63,10 +64,11 @@ WPARAM& MenuKey() {
 
 void KeyWentDown(WPARAM vk, LPARAM lp) {
   const bool repeat = (lp & (LPARAM{1} << 30)) != 0;
-  if (vk != VK_MENU && vk != VK_F10) {
+  const bool withAlt = (lp & (LPARAM{1} << 29)) != 0;
+  if (vk == VK_MENU || (vk == VK_F10 && !withAlt)) {
+    if (!repeat) MenuKey() = vk;
+  } else {
     MenuKey() = 0;
-  } else if (!repeat) {
-    MenuKey() = vk;
   }
 }
 
@@ -99,7 +101,7 @@ void SystemCommand(Window* w, WPARAM command, LPARAM lp) {
       Send(w, WM_CLOSE);
       break;
     case SC_MOVE:
-      TrackMove(w, (command & 0x000F) == HTCAPTION);
+      TrackMove(top, (command & 0x000F) == HTCAPTION);
       break;
     case SC_KEYMENU:
       if (top->style & WS_SYSMENU) RunSystemMenu(top, KeyMenuStart(lp), lp);
@@ -197,6 +199,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
+    case WM_CANCELMODE:
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 0;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_SETTEXT:
@@ -223,6 +228,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_SYSKEYDOWN:
       lw::KeyWentDown(wp, lp);
+      // Shift+F10 asks for the context menu at no point
+      // (tests/probes/sysmenu_keyboard_menu_mode.cpp, shift-f10).
+      if (wp == VK_F10 && GetKeyState(VK_SHIFT) < 0)
+        lw::Send(w, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(-1, -1));
       // Posted, as the platform does: the close happens after the key.
       if (wp == VK_F4 && (lp & (1 << 29)))
         PostMessageA(lw::RootOf(w)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);

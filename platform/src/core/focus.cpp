@@ -5,6 +5,7 @@
 #include "core/focus.h"
 
 #include "backend/backend.h"
+#include "core/input.h"
 
 namespace lw {
 namespace {
@@ -13,7 +14,7 @@ struct FocusState {
   Window* active = nullptr;
   Window* focus = nullptr;
   Window* capture = nullptr;
-  bool menuCapture = false;  // the capture is a menu's (MenuHoldsCapture)
+  CaptureKind captureKind = CaptureKind::kPlain;
 };
 
 FocusState& F() {
@@ -27,6 +28,22 @@ void KillFocus() {
   Window* old = F().focus;
   F().focus = nullptr;
   if (old) Send(old, WM_KILLFOCUS, 0);
+}
+
+// The pointer is grabbed and let go with the capture that grabs it.
+void SetCaptureState(Window* w, CaptureKind kind) {
+  const bool grabbed = CaptureGrabsPointer();
+  F().capture = w;
+  F().captureKind = w ? kind : CaptureKind::kPlain;
+  if (CaptureGrabsPointer() != grabbed) input::GrabPointer(!grabbed);
+}
+
+// The window that had the capture hears that it lost it.
+HWND TakeCapture(Window* w, CaptureKind kind) {
+  Window* old = F().capture;
+  SetCaptureState(w, kind);
+  if (old && old != w) Send(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(HandleOf(w)));
+  return HandleOf(old);
 }
 
 }  // namespace
@@ -81,12 +98,9 @@ void ActivateAnotherWindow(Window* leaving) {
   ActivateWindow(next, WA_ACTIVE);
 }
 
-void SetMenuCapture(Window* w) {
-  SetCapture(w->handle);
-  F().menuCapture = F().capture == w;
-}
+bool MenuHoldsCapture() { return F().capture && F().captureKind == CaptureKind::kMenu; }
 
-bool MenuHoldsCapture() { return F().capture && F().menuCapture; }
+bool CaptureGrabsPointer() { return F().capture && F().captureKind != CaptureKind::kPlain; }
 
 void ForgetWindow(Window* w) {
   if (!w) return;
@@ -100,10 +114,12 @@ void ForgetWindow(Window* w) {
 void ForgetFreedWindow(const Window* w) {
   if (F().active == w) F().active = nullptr;
   if (F().focus == w) F().focus = nullptr;
-  if (F().capture == w) F().capture = nullptr;
+  if (F().capture == w) SetCaptureState(nullptr, CaptureKind::kPlain);
 }
 
 void ResetFocus() { F() = FocusState{}; }
+
+void SetCaptureOfKind(Window* w, CaptureKind kind) { TakeCapture(w, kind); }
 
 }  // namespace lw
 
@@ -148,20 +164,10 @@ BOOL SetForegroundWindow(HWND hwnd) {
   return TRUE;
 }
 
-HWND SetCapture(HWND hwnd) {
-  Window* w = FromHandle(hwnd);
-  Window* old = F().capture;
-  F().capture = w;
-  F().menuCapture = false;
-  if (old && old != w) lw::Send(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
-  return lw::HandleOf(old);
-}
+HWND SetCapture(HWND hwnd) { return lw::TakeCapture(FromHandle(hwnd), lw::CaptureKind::kPlain); }
 
 BOOL ReleaseCapture() {
-  Window* old = F().capture;
-  F().capture = nullptr;
-  F().menuCapture = false;
-  if (old) lw::Send(old, WM_CAPTURECHANGED, 0, 0);
+  lw::TakeCapture(nullptr, lw::CaptureKind::kPlain);
   return TRUE;
 }
 

@@ -10,10 +10,16 @@ namespace lw {
 void ActivateWindow(Window* top, WPARAM how);
 Window* ActiveWindow();
 Window* FocusWindow();
-// A menu takes the capture for its loop. Unlike another capture, it leaves
-// the mouse's messages where they land (core/input.cpp).
-void SetMenuCapture(Window* w);
+// How a capture takes the mouse. A plain one (SetCapture) gets the mouse's
+// messages wherever they land. A menu's leaves them where they land, as the
+// platform's menus read where their input lands (core/input.cpp). A menu and
+// a move loop also grab the pointer, as the platform's do: while they hold
+// the capture, the pointer's input reaches the program wherever on the
+// screen it happens.
+enum class CaptureKind { kPlain, kMenu, kMove };
+void SetCaptureOfKind(Window* w, CaptureKind kind);
 bool MenuHoldsCapture();
+bool CaptureGrabsPointer();
 // Activates the topmost other visible, enabled top-level window, or none.
 void ActivateAnotherWindow(Window* leaving);
 // The window is being destroyed: focus inside it ends, capture and

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "backend/backend.h"
 #include "core/focus.h"
 #include "core/messages.h"
 #include "core/state.h"
@@ -31,7 +32,7 @@ constexpr UINT kToFrame = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
 // A press the next one may make a double click with.
 struct Press {
   HWND window = nullptr;
-  UINT msg = 0;  // as posted, a double click counted as its press
+  UINT button = 0;  // its press on the client area, on the frame too
   POINT at{};
   DWORD time = 0;
   bool doubled = false;  // it was a double click itself
@@ -45,6 +46,16 @@ struct InputState {
   // Another key went down while Alt was held: Alt's release then comes as
   // a plain key's (tests/probes/input_mouse_buttons.cpp, alt-held-shift).
   bool altCombined = false;
+  // Whether the pointer's input off the program's windows reaches it, as
+  // the display server decides for the platform: while a capture grabs the
+  // pointer (a menu's, a move loop's), and from a press until the last
+  // button is up, the server's own hold of a press. A press taken while the
+  // pointer was grabbed starts no hold of its own: once the grab has ended,
+  // what the pointer does off the program's windows is lost, its release
+  // too (tests/probes/sysmenu_keyboard_menu_mode.cpp, alt-drag-out-check;
+  // modal_track_close_button.cpp, menu-close-off-keys).
+  bool grabbed = false;
+  bool pressHeld = false;
 };
 
 InputState& S() {
@@ -77,6 +88,29 @@ Hit HitTestIn(Window* w, POINT screen) {
   const LRESULT code = Send(w, WM_NCHITTEST, 0, PackPoint(screen));
   if (code == HTTRANSPARENT) return Hit{};
   return Hit{w, code};
+}
+
+bool OnTheProgram(POINT screen) {
+  for (Window* top : TopLevelWindows())
+    if (top->Visible() && PtInRect(&top->rect, screen)) return true;
+  return false;
+}
+
+bool AnyButtonDown() {
+  for (const ButtonMessages& b : kButtons)
+    if (IsKeyDown(b.vk)) return true;
+  return false;
+}
+
+// Whether the pointer's input at a point reaches the program.
+bool Reaches(POINT screen) { return S().grabbed || S().pressHeld || OnTheProgram(screen); }
+
+// A button went down or up; false when the program does not hear of it.
+bool NoteButton(bool down) {
+  if (down && !S().grabbed) S().pressHeld = true;
+  const bool heard = Reaches(S().cursor);
+  if (!AnyButtonDown()) S().pressHeld = false;
+  return heard;
 }
 
 Window* EnabledPopupOf(Window* top) {
@@ -141,18 +175,18 @@ bool Near(POINT a, POINT b) {
 }
 
 // The message a press sends: a double click when it follows a press of the
-// same button on the same part of the same window within the double-click
-// time and distance, unless that one was a double click itself; the frame
-// always has them, the client area when its class asks for them
-// (tests/probes/input_mouse_buttons.cpp).
+// same button on the same window, on its frame or its client area alike,
+// within the double-click time and distance, unless that one was a double
+// click itself; the frame always has them, the client area when its class
+// asks for them (tests/probes/input_mouse_buttons.cpp).
 UINT PressMessage(const Hit& hit, const ButtonMessages& button) {
   const UINT msg = MessageAt(hit, button.press);
   const Press& last = S().lastPress;
   const bool wanted = hit.code != HTCLIENT || (hit.window->cls->style & CS_DBLCLKS);
   const bool doubled = wanted && !last.doubled && last.window == hit.window->handle &&
-                       last.msg == msg && S().time - last.time < GetDoubleClickTime() &&
+                       last.button == button.press && S().time - last.time < GetDoubleClickTime() &&
                        Near(last.at, S().cursor);
-  S().lastPress = Press{hit.window->handle, msg, S().cursor, S().time, doubled};
+  S().lastPress = Press{hit.window->handle, button.press, S().cursor, S().time, doubled};
   return doubled ? msg + kDoubleClick : msg;
 }
 
@@ -175,11 +209,23 @@ bool ActivateForClick(const Hit& hit, const ButtonMessages& button) {
 
 DWORD Now() { return S().time; }
 
+void GrabPointer(bool grab) {
+  S().grabbed = grab;
+  if (grab) S().pressHeld = false;
+  CurrentBackend()->GrabPointer(grab);
+}
+
+void WarpCursor(POINT screen) {
+  S().cursor = screen;
+  CurrentBackend()->WarpPointer(screen);
+}
+
 void MouseMove(int x, int y, DWORD time) {
   S().time = time;
   S().cursor = POINT{x, y};
+  if (!Reaches(S().cursor)) return;
   const Hit hit = TargetAt(S().cursor, false);
-  if (hit.window) PostMouse(hit, MessageAt(hit, WM_MOUSEMOVE), S().cursor);
+  if (hit.window && hit.code != HTNOWHERE) PostMouse(hit, MessageAt(hit, WM_MOUSEMOVE), S().cursor);
 }
 
 void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
@@ -188,6 +234,7 @@ void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
   if (x != S().cursor.x || y != S().cursor.y) MouseMove(x, y, time);
   S().time = time;
   S().keys[vk] = down ? 0x80 : 0;
+  if (!NoteButton(down)) return;
   const Hit hit = TargetAt(S().cursor, down);
   if (!hit.window) {
     // A menu hears of a click that lands on no window of the program, which
@@ -196,6 +243,9 @@ void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
       PostToQueue(nullptr, button->press + (down ? 0 : kRelease), 0, PackPoint(S().cursor));
     return;
   }
+  // What lands on no part of a window (the line under its caption) is lost,
+  // as on the platform (tests/probes/input_mouse_buttons.cpp, click-caption-rows).
+  if (hit.code == HTNOWHERE) return;
   if (down && !ActivateForClick(hit, *button)) return;
   if (!FromHandle(hit.window->handle)) return;
   PostMouse(hit, down ? PressMessage(hit, *button) : MessageAt(hit, button->press + kRelease),

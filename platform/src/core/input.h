@@ -16,6 +16,10 @@ void MouseButton(int x, int y, UINT button, bool down, DWORD time);
 void Key(UINT vk, bool down, DWORD time);
 // The time of the latest input: the time of the messages it posts.
 DWORD Now();
+// A capture that grabs the pointer began or ended (core/focus.h).
+void GrabPointer(bool grab);
+// Puts the pointer somewhere else, as SetCursorPos does.
+void WarpCursor(POINT screen);
 
 // Another program takes the activation away, or the desktop gives it back
 // to a window (a click on its taskbar button).

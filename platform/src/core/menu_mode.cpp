@@ -20,9 +20,11 @@
 // - A left press anywhere else ends it all and is left to whatever comes
 //   next, except on the icon, where it opens the closed menu or ends the
 //   open one (a double click on it then goes on, and closes the window), and
-//   on no window of the program, where it is eaten. Other buttons end only
-//   the menu alone, and go on too. A release after the press that opened
-//   the menu from the icon ends it where no item takes it, and goes on.
+//   on no window of the program, where it is eaten. A right press ends only
+//   the menu alone, and goes on too; the middle button's changes nothing
+//   (defproc_nonclient_mouse.cpp, right-caption-outside-middle). A release
+//   after the press that opened the menu from the icon ends it where no
+//   item takes it, and goes on.
 #include "core/menu_mode.h"
 
 #include <optional>
@@ -105,10 +107,10 @@ void MenuLoop::Begin(MenuStart start, LPARAM detail) {
   if (context_) {
     Tell(WM_INITMENU, Menu(kPopup), 0);
     Open(POINT{static_cast<short>(LOWORD(detail)), static_cast<short>(HIWORD(detail))}, kNoItem);
-    if (popup_) SetMenuCapture(FromHandle(popup_->window()));
+    if (popup_) SetCaptureOfKind(FromHandle(popup_->window()), CaptureKind::kMenu);
     return;
   }
-  SetMenuCapture(FromHandle(owner_));
+  SetCaptureOfKind(FromHandle(owner_), CaptureKind::kMenu);
   Tell(WM_INITMENU, Menu(kBar), 0);
   if (start == MenuStart::kCharacter) {  // the character, whatever it is, and out
     Tell(WM_MENUCHAR, MAKEWPARAM(detail, MF_SYSMENU), Menu(kBar));
@@ -213,12 +215,13 @@ void MenuLoop::OnKey(const MSG& m) {
 }
 
 // Characters as the platform's menus take them: a carriage return (Enter,
-// or Ctrl+M) and a space end the open menu with its selected item; other
-// control characters match nothing; an access key ends the menu with its
-// item; anything else is offered to the window.
+// or Ctrl+M) and a space end the open menu with its selected item, and open
+// the closed one on its first (sysmenu_keyboard_menu_mode.cpp, alt-ctrl-m);
+// other control characters match nothing; an access key ends the menu with
+// its item; anything else is offered to the window.
 void MenuLoop::OnCharacter(WPARAM character) {
-  if (popup_ && (character == '\r' || character == ' ')) {
-    End(popup_->selected());
+  if (character == '\r' || character == ' ') {
+    popup_ ? End(popup_->selected()) : OpenUnderCaption(0);
     return;
   }
   if (character < 0x20) return;
@@ -253,7 +256,7 @@ void MenuLoop::OnMouse(const MSG& m) {
 
 void MenuLoop::OnPressOutside(const MSG& m) {
   if (!IsLeftButton(m.message)) {
-    if (context_) Pass(m);
+    if (context_ && IsRightButton(m.message)) Pass(m);
     return;
   }
   if (!OnIcon(m.pt)) {

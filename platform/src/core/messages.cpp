@@ -78,10 +78,11 @@ using lw::FromHandle;
 using lw::Window;
 
 BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT first, UINT last) {
+  const bool mouseOnly = first >= WM_MOUSEFIRST && last <= WM_MOUSELAST && last != 0;
   while (!lw::NextMessage(msg, hwnd, first, last, true)) {
     if (hwnd && !FromHandle(hwnd)) return -1;  // nothing could ever come
     lw::RunAppThreadTasks();
-    lw::CurrentBackend()->WaitForInput();
+    lw::CurrentBackend()->WaitForInput(mouseOnly);
   }
   return msg->message != WM_QUIT;
 }

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "core/focus.h"
+#include "core/input.h"
 #include "core/nonclient.h"
 #include "core/system.h"
 
@@ -36,8 +38,8 @@ bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit) {
 }
 
 bool IsInputMessage(UINT msg) {
-  return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEMOVE && msg <= 0x020E) ||
-         (msg >= WM_NCMOUSEMOVE && msg <= 0x00A9);
+  return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) ||
+         (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || (msg >= WM_NCMOUSEMOVE && msg <= 0x00A9);
 }
 
 namespace {
@@ -68,41 +70,102 @@ bool IsLeftButton(UINT msg) {
   return i >= 0 && i < 3;
 }
 
-void TrackMove(Window* top, bool withMouse) {
+bool IsRightButton(UINT msg) {
+  const int i = ButtonMessageIndex(msg);
+  return i >= 3 && i < 6;
+}
+
+namespace {
+
+// Where a move that no press on the caption started puts the pointer: half
+// way along the caption beyond the icon's button, this far under the
+// window's top (tests/probes/modal_track_move.cpp, menu-move-mouse and
+// box-menu-move).
+constexpr int kMoveGripRow = 10;
+
+POINT MoveGrip(const RECT& r) {
+  return POINT{(r.left + GetSystemMetrics(SM_CXSIZE) + r.right) / 2, r.top + kMoveGripRow};
+}
+
+POINT ArrowStep(WPARAM key) {
+  switch (key) {
+    case VK_LEFT:
+      return POINT{-kKeyboardStep, 0};
+    case VK_RIGHT:
+      return POINT{kKeyboardStep, 0};
+    case VK_UP:
+      return POINT{0, -kKeyboardStep};
+    case VK_DOWN:
+      return POINT{0, kKeyboardStep};
+  }
+  return POINT{0, 0};
+}
+
+bool IsMouseMove(UINT msg) { return msg == WM_MOUSEMOVE || msg == WM_NCMOUSEMOVE; }
+
+}  // namespace
+
+// The platform's move loop (tests/probes/modal_track_move.cpp): the window
+// follows the pointer, which a move from the menu or the keys first puts on
+// the caption, and each arrow key moves both by 8 pixels. The left button's
+// release or Enter ends the move where it is; Escape ends it and then puts
+// the window back. Other keys that go down are swallowed; everything else
+// is handled as ever (menu mode too), and the loop goes on following the
+// pointer until it ends, even once something else has taken the capture.
+void TrackMove(Window* top, bool fromCaption) {
   HWND h = top->handle;
-  POINT start;
-  GetCursorPos(&start);
   const RECT original = top->rect;
-  POINT offset{0, 0};
-  SetCapture(h);
+  POINT grip;
+  GetCursorPos(&grip);
+  if (!fromCaption) input::WarpCursor(grip = MoveGrip(original));
+  const POINT offset{grip.x - original.left, grip.y - original.top};
+  SetCaptureOfKind(top, CaptureKind::kMove);
   Send(top, WM_ENTERSIZEMOVE);
   bool cancelled = false;
   MSG m;
-  while (NextTrackingMessage(&m, h)) {
-    if (m.message == WM_MOUSEMOVE && withMouse) {
-      offset = POINT{m.pt.x - start.x, m.pt.y - start.y};
-    } else if (m.message == WM_LBUTTONUP || m.message == WM_LBUTTONDOWN) {
+  while (IsWindow(h)) {
+    if (!GetMessageA(&m, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(m.wParam));
       break;
-    } else if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
-      if (m.wParam == VK_RETURN) break;
-      if (m.wParam == VK_ESCAPE) {
-        cancelled = true;
+    }
+    if (IsMouseMove(m.message)) {
+      MoveTo(h, m.pt.x - offset.x, m.pt.y - offset.y);
+    } else if (m.message == WM_LBUTTONUP) {
+      break;
+    } else if (m.message == WM_KEYDOWN) {
+      if (m.wParam == VK_RETURN || m.wParam == VK_ESCAPE) {
+        cancelled = m.wParam == VK_ESCAPE;
         break;
       }
-      if (m.wParam == VK_LEFT) offset.x -= kKeyboardStep;
-      if (m.wParam == VK_RIGHT) offset.x += kKeyboardStep;
-      if (m.wParam == VK_UP) offset.y -= kKeyboardStep;
-      if (m.wParam == VK_DOWN) offset.y += kKeyboardStep;
+      const POINT step = ArrowStep(m.wParam);
+      if (step.x || step.y) {
+        POINT cursor;
+        GetCursorPos(&cursor);
+        input::WarpCursor(POINT{cursor.x + step.x, cursor.y + step.y});
+        MoveTo(h, cursor.x + step.x - offset.x, cursor.y + step.y - offset.y);
+      }
     } else {
-      continue;
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
     }
-    MoveTo(h, original.left + offset.x, original.top + offset.y);
   }
   if (!IsWindow(h)) return;
-  if (cancelled) MoveTo(h, original.left, original.top);
   if (GetCapture() == h) ReleaseCapture();
   SendMessageA(h, WM_EXITSIZEMOVE, 0, 0);
+  if (cancelled) MoveTo(h, original.left, original.top);
 }
+
+namespace {
+
+// The close button's loop asks for the mouse's messages alone, as the
+// platform's does: keys, paints and all else wait in the queue until it
+// ends (tests/probes/modal_track_close_button.cpp, menu-close-off-keys).
+bool NextMouseMessage(MSG* m, HWND tracked) {
+  return GetMessageA(m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST) > 0 && IsWindow(tracked) &&
+         GetCapture() == tracked;
+}
+
+}  // namespace
 
 void TrackCloseButton(Window* top) {
   HWND h = top->handle;
@@ -110,13 +173,13 @@ void TrackCloseButton(Window* top) {
     Window* w = FromHandle(h);
     if (!w || w->closePushed == pushed) return;
     w->closePushed = pushed;
-    DrawFrame(w);
+    RedrawCloseButton(w);
   };
   setPushed(true);
   SetCapture(h);
   MSG m;
   POINT release{0, 0};
-  while (NextTrackingMessage(&m, h)) {
+  while (NextMouseMessage(&m, h)) {
     if (m.message == WM_MOUSEMOVE) setPushed(DefaultHitTest(FromHandle(h), m.pt) == HTCLOSE);
     if (m.message == WM_LBUTTONUP) {
       release = m.pt;

@@ -16,6 +16,7 @@ bool IsButtonPress(UINT msg);
 bool IsButtonRelease(UINT msg);
 bool IsDoubleClick(UINT msg);
 bool IsLeftButton(UINT msg);
+bool IsRightButton(UINT msg);
 // What a tracking loop does with a WM_QUIT. The system menu's loop drops it
 // and stays open (tests/probes/sysmenu_keyboard_menu_mode.cpp,
 // quit-in-the-menu).
@@ -25,8 +26,8 @@ enum class OnQuit { kEndAndPostAgain, kDrop };
 // WM_QUIT (unless dropped), or the window or its capture gone.
 bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit = OnQuit::kEndAndPostAgain);
 
-// SC_MOVE: with the mouse from a caption press, or with the arrow keys.
-void TrackMove(Window* top, bool withMouse);
+// SC_MOVE, from a press on the caption or not (the menu's Move, the keys).
+void TrackMove(Window* top, bool fromCaption);
 // The left button went down on the close button.
 void TrackCloseButton(Window* top);
 // The right button went down on the caption or the icon: its release there

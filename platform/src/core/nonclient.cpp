@@ -40,10 +40,11 @@ void DrawGradient(DeviceContext& dc, const RECT& bar, int rampLeft, int rampRigh
   }
 }
 
+// Pushed, its edges sink and its cross stays where it is
+// (tests/probes/defproc_nonclient_mouse.cpp, close-out-and-back).
 void DrawCloseButton(HDC dc, RECT r, bool pushed) {
   DrawEdge(dc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE);
-  const int shift = pushed ? 1 : 0;
-  DrawSymbol(*ToDC(dc), Symbol::kClose, kCloseGlyphHeight, r.left + 2 + shift, r.top + 1 + shift,
+  DrawSymbol(*ToDC(dc), Symbol::kClose, kCloseGlyphHeight, r.left + 2, r.top + 1,
              SysPixel(COLOR_BTNTEXT));
 }
 
@@ -151,28 +152,55 @@ RECT CaptionIconRect(const Window* w) {
   return RECT{cap.left + 2, top, cap.left + 2 + kIconSize, top + kIconSize};
 }
 
+namespace {
+
+// The caption's parts as the platform answers for them
+// (tests/probes/input_mouse_buttons.cpp, click-caption-rows): the icon's
+// and the close button's a square of the bar's height at each end, the
+// icon's only where it is shown; the line under the bar, no part at all.
+LRESULT CaptionHitTest(const Window* w, POINT p) {
+  const RECT bar = CaptionRect(w);
+  if (p.x < bar.left || p.x >= bar.right || p.y < bar.top) return HTBORDER;
+  if (p.y >= bar.bottom) return HTNOWHERE;
+  const int button = GetSystemMetrics(SM_CXSIZE);
+  if ((w->style & WS_SYSMENU) && p.x >= bar.right - button) return HTCLOSE;
+  if (ShowsIcon(w) && p.x < bar.left + button) return HTSYSMENU;
+  return HTCAPTION;
+}
+
+}  // namespace
+
 LRESULT DefaultHitTest(Window* w, POINT screen) {
   const RECT wr = WindowRectOnScreen(w);
   if (!PtInRect(&wr, screen)) return HTNOWHERE;
   const RECT cr = ClientRectOnScreen(w);
   if (PtInRect(&cr, screen)) return HTCLIENT;
   const POINT p{screen.x - wr.left, screen.y - wr.top};
-  if (HasCaption(w->style)) {
-    const RECT cap = CaptionRect(w);
-    if (PtInRect(&cap, p)) {
-      const RECT close = CloseButtonRect(w);
-      const RECT icon = CaptionIconRect(w);
-      if ((w->style & WS_SYSMENU) && PtInRect(&close, p)) return HTCLOSE;
-      if ((w->style & WS_SYSMENU) && PtInRect(&icon, p)) return HTSYSMENU;
-      return HTCAPTION;
-    }
-  }
+  const int f = FrameWidth(w->style, w->exStyle);
+  if (HasCaption(w->style) && p.y < f + GetSystemMetrics(SM_CYCAPTION)) return CaptionHitTest(w, p);
   return HTBORDER;
 }
 
-void DrawFrame(Window* w) {
+namespace {
+
+bool FrameIsDrawable(const Window* w) {
   // A pending WM_NCPAINT will draw it all anyway.
-  if (!IsReallyVisible(w) || w->frameDirty || EqualRect(&w->rect, &w->client)) return;
+  return IsReallyVisible(w) && !w->frameDirty && !EqualRect(&w->rect, &w->client);
+}
+
+}  // namespace
+
+void RedrawCloseButton(Window* w) {
+  HDC dc = FrameIsDrawable(w) ? GetWindowDC(w->handle) : nullptr;
+  if (!dc) return;
+  const RECT close = CloseButtonRect(w);
+  ToDC(dc)->clip.Intersect(close);
+  DrawCloseButton(dc, close, w->closePushed);
+  ReleaseDC(w->handle, dc);
+}
+
+void DrawFrame(Window* w) {
+  if (!FrameIsDrawable(w)) return;
   HDC dc = GetWindowDC(w->handle);
   if (!dc) return;
   // The frame never paints over the client area.

@@ -26,5 +26,9 @@ RECT CaptionIconRect(const Window* w);
 LRESULT DefaultHitTest(Window* w, POINT screen);
 // DefWindowProcA's WM_NCPAINT: draws frame and caption now.
 void DrawFrame(Window* w);
+// The close button alone, as its look changes while it is pressed: the
+// platform draws nothing else then, which shows where something else of
+// the window waits to be shown again (core/modal.cpp, TrackCloseButton).
+void RedrawCloseButton(Window* w);
 
 }  // namespace lw

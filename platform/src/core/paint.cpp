@@ -146,6 +146,18 @@ void InvalidateUncovered(Window* parent, const RECT& area) {
   InvalidateClient(parent, &r, true, true);
 }
 
+void InvalidateReturned(Window* top, const Region& area) {
+  MarkUnpainted(top, area);
+  const RECT client = ClientRectInRoot(top);
+  Region frame = area;
+  frame.Subtract(client);
+  if (!frame.Empty()) top->frameDirty = true;
+  Region inClient = area;
+  inClient.Intersect(client);
+  inClient.Offset(-client.left, -client.top);
+  InvalidateClient(top, &inClient, true, true);
+}
+
 Window* NextWindowToPaint(Window* within) {
   for (;;) {
     Window* found = nullptr;
@@ -322,7 +334,8 @@ int ReleaseDC(HWND, HDC hdc) {
   lw::DeviceContext* dc = lw::ToDC(hdc);
   if (!lw::WindowDCs().erase(dc)) return 0;
   Window* w = FromHandle(dc->window);
+  const lw::Region area = dc->clip;
   delete dc;
-  if (w) lw::CurrentBackend()->WindowRepainted(lw::RootOf(w)->handle);
+  if (w) lw::CurrentBackend()->WindowRepainted(lw::RootOf(w)->handle, area);
   return 1;
 }

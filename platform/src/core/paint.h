@@ -19,6 +19,9 @@ void InvalidateExposed(Window* w);
 // Area of a parent uncovered by a child that was hidden or moved away, in
 // the parent's client coordinates.
 void InvalidateUncovered(Window* parent, const RECT& area);
+// Area of a top-level window, in its own coordinates, whose pixels the
+// screen lost and that is to be shown again (core/position.cpp).
+void InvalidateReturned(Window* top, const Region& area);
 
 // An area that appears on the screen (a window shown, moved or sized, a
 // child's place uncovered) holds garbage on the platform until something

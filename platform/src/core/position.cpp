@@ -24,10 +24,36 @@ void Restack(Window* w, HWND after) {
   }
 }
 
+// The platform keeps the pixels of a top-level window only where it is on
+// the screen, widened to whole blocks of 32 pixels from the window's
+// corner; a part moved off the screen beyond that is painted again when it
+// comes back (tests/probes/position_off_screen.cpp).
+constexpr int kKeptBlock = 32;
+
+RECT KeptPart(const Window* top) {
+  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT part;
+  if (!IntersectRect(&part, &top->rect, &screen)) return RECT{};
+  OffsetRect(&part, -top->rect.left, -top->rect.top);
+  const auto down = [](LONG v) { return v / kKeptBlock * kKeptBlock; };
+  const auto up = [down](LONG v, LONG most) { return std::min(most, down(v + kKeptBlock - 1)); };
+  return RECT{down(part.left), down(part.top), up(part.right, top->rect.right - top->rect.left),
+              up(part.bottom, top->rect.bottom - top->rect.top)};
+}
+
+void KeepOnScreen(Window* top) {
+  const RECT kept = KeptPart(top);
+  Region back(kept);
+  back.Subtract(top->kept);
+  top->kept = kept;
+  if (!back.Empty()) InvalidateReturned(top, back);
+}
+
 void Show(Window* w) {
   w->style |= WS_VISIBLE;
   if (IsTopLevel(w)) {
     EnsureSurface(w);
+    w->kept = KeptPart(w);
     CurrentBackend()->WindowShown(w->handle);
   }
   InvalidateExposed(w);
@@ -62,7 +88,10 @@ bool Reposition(Window* w, int x, int y, int cx, int cy, UINT flags) {
   if (IsTopLevel(w)) {
     if (resized) {
       EnsureSurface(w);
+      w->kept = KeptPart(w);
       InvalidateExposed(w);
+    } else if (w->Visible()) {
+      KeepOnScreen(w);
     }
     CurrentBackend()->WindowMoved(w->handle);
   } else if (w->Visible()) {
@@ -151,10 +180,16 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
   if (!w) return FALSE;
   const BOOL wasDisabled = !w->Enabled();
   if (enable == !wasDisabled) return wasDisabled;
-  // Only the focus window itself loses the focus; a focused child of a
-  // disabled window keeps it, and keeps getting the keys.
-  if (!enable && lw::FocusWindow() == w) SetFocus(nullptr);
-  if (!enable && GetCapture() && lw::IsDescendant(w, FromHandle(GetCapture()))) ReleaseCapture();
+  // Disabled, a window first hears WM_CANCELMODE, whose default releases
+  // its own capture only; then only the focus window itself loses the
+  // focus: a focused child of a disabled window keeps it, and keeps getting
+  // the keys (tests/probes/defproc_cancel_mode.cpp).
+  if (!enable) {
+    lw::Send(w, WM_CANCELMODE);
+    if (!(w = FromHandle(hwnd))) return wasDisabled;
+    if (lw::FocusWindow() == w) SetFocus(nullptr);
+  }
+  if (!(w = FromHandle(hwnd))) return wasDisabled;
   if (enable) {
     w->style &= ~WS_DISABLED;
   } else {

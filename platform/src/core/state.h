@@ -50,6 +50,9 @@ struct Window {
   bool frameDirty = false;
   bool captionActive = false;  // how the caption is drawn (WM_NCACTIVATE)
   bool closePushed = false;    // the close button is drawn pressed
+  // Of a top-level window, the part whose pixels the screen keeps, in its
+  // own coordinates (core/position.cpp).
+  RECT kept{};
 
   HICON bigIcon = nullptr;
   HICON smallIcon = nullptr;
