@@ -181,6 +181,21 @@ TEST(Mouse, AThirdQuickPressStartsAgainAndAnotherButtonBreaksTheDoubleClick) {
   EXPECT_EQ(LastPress(w), static_cast<UINT>(WM_LBUTTONDOWN));
 }
 
+// A button is down or up, as a mouse's is: pressed again while held, or
+// released while up, it says nothing, and the display drops it
+// (tests/probes/modal_track_move.cpp, caption-press-alt-press-again).
+TEST(Mouse, APressOfAHeldButtonAndAReleaseOfAnUpOneSayNothing) {
+  Session s;
+  HWND w = StartWindow(s, false);
+  s.Press(kClient.x, kClient.y);
+  s.Press(kClient.x + 10, kClient.y);
+  s.Release(kClient.x, kClient.y);
+  s.Release(kClient.x, kClient.y);
+  std::vector<UINT> messages;
+  for (const Record& r : ButtonRecords(w)) messages.push_back(r.msg);
+  EXPECT_EQ(messages, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+}
+
 // WM_MOUSEACTIVATE asks the window under the pointer at every press unless
 // it is the active window itself, so a child of the active window hears of
 // each press, double clicks too, with the press's message; any button

@@ -232,6 +232,10 @@ void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
   const ButtonMessages* button = ButtonOf(vk);
   if (!button) return;
   if (x != S().cursor.x || y != S().cursor.y) MouseMove(x, y, time);
+  // A button is down or up, as a mouse's is: a press of one already held
+  // or a release of one that is up says nothing, and the display drops it
+  // (tests/probes/modal_track_move.cpp, caption-press-alt-press-again).
+  if (IsKeyDown(vk) == down) return;
   S().time = time;
   S().keys[vk] = down ? 0x80 : 0;
   if (!NoteButton(down)) return;
