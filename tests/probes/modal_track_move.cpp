@@ -28,6 +28,9 @@
 // session menu-move-alt-then-mouse: click icon; click item1; key alt; key Escape; move caption+40+30; click caption+40+30; key Return
 // session menu-move-alt-letter: click icon; click item1; key alt+m; key alt+space; key Escape; key Escape
 // session box-menu-move: click button; click boxcaption 3; click item1; key Left; key Escape; key Return
+// session caption-press-alt-press-again: press caption; key alt; press caption+26+0; move caption+200+0; move caption+26+0; release caption+26+0; press check; release check
+// session caption-press-alt-double-click: press caption; key alt; dblclick check; press button; release button
+// session menu-move-held-alt-c: key alt+space; click item1; press client; key alt+c; dblclick check; click caption+0+400
 // clang-format on
 #include "probe.h"
 
