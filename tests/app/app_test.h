@@ -97,6 +97,7 @@ class AppTest : public ::testing::Test {
   // as WinMain runs it, on a state that the preparation has changed first.
   void Start(lw::testing::Options options = lw::testing::Options(), Preparation prepare = nullptr);
   lw::testing::Session& session() { return *session_; }
+  const lw::testing::Session& session() const { return *session_; }
 
   HWND MainWindow() const;
   // A control of the main window by identifier; 标签1 lives in 分组框1.

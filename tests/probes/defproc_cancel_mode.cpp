@@ -16,8 +16,7 @@ HWND Capture(HWND window, HWND captured) {
 
 int main() {
   const probe::ProgramWindow w = probe::ShowProgramWindow();
-  probe::Say("the window's own capture, then: %s",
-             probe::NameOf(Capture(w.main, w.main)).c_str());
+  probe::Say("the window's own capture, then: %s", probe::NameOf(Capture(w.main, w.main)).c_str());
   probe::Say("a child's capture, then: %s", probe::NameOf(Capture(w.main, w.check)).c_str());
   probe::Say("the window's capture, sent to a child: %s",
              probe::NameOf(Capture(w.check, w.main)).c_str());

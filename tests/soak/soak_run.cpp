@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "app_test.h"
 
@@ -79,13 +80,18 @@ class SoakRun : public AppTest {
   void Take(const Event& e, POINT point, Verdict* verdict) {
     const Before before = Look();
     const Gesture gesture = GestureOf(e, point, before);
+    if (e.action == Action::kKeys && ClosePressed()) waiting_keys_.push_back(e);
     Send(e, point);
+    const std::vector<Event> waited = TakeWaitingKeys();
     if (session().Ended()) {
       verdict->way = WayOfEnding(e, point, gesture, before);
+      for (const Event& keys : waited) {
+        if (verdict->way == Way::kNone) verdict->way = WayOfEnding(keys, point, gesture, before);
+      }
       verdict->broken = BrokenEnding(e, verdict->way, before);
       return;
     }
-    verdict->broken = Broken(e, gesture, before);
+    verdict->broken = waited.empty() ? Broken(e, gesture, before) : BrokenAlways();
     verdict->boxes += !before.box_open && !OpenBoxes().empty();
     verdict->menus += !before.menu_open && SystemMenu() != nullptr;
     verdict->toggles += CheckStates() != before.marks;
@@ -106,6 +112,8 @@ class SoakRun : public AppTest {
     std::vector<bool> marks;
     bool button_held = false;     // the left button
     LRESULT held_on = HTNOWHERE;  // where it went down
+    bool in_move_loop = false;
+    unsigned move_loops = 0;  // started so far
   };
 
   Before Look() const {
@@ -120,6 +128,8 @@ class SoakRun : public AppTest {
     b.marks = CheckStates();
     b.button_held = held_.down;
     b.held_on = held_.spot.hit;
+    b.in_move_loop = session().InMoveLoop();
+    b.move_loops = session().MoveLoopsStarted();
     return b;
   }
 
@@ -142,9 +152,9 @@ class SoakRun : public AppTest {
   }
 
   // Nothing under way: no box, no menu, nothing holding the mouse, no
-  // button held. What a click or a key does from here is fixed.
+  // button held, no move loop. What a click or a key does from here is fixed.
   bool Quiet(const Before& b) const {
-    return !b.box_open && !b.menu_open && b.capture == nullptr && !b.button_held;
+    return !b.box_open && !b.menu_open && b.capture == nullptr && !b.button_held && !b.in_move_loop;
   }
 
   // What lay under the pointer for the main window: one of its focusable
@@ -349,14 +359,31 @@ class SoakRun : public AppTest {
 
   // ---- The invariants ----
 
-  // The name of the first invariant the event broke, or empty.
-  std::string Broken(const Event& e, const Gesture& g, const Before& before) {
+  // The close button's loop asks for the mouse alone: keys pressed while it
+  // holds the mouse wait in the queue and act once it lets go
+  // (tests/probes/modal_track_close_button.cpp, menu-close-off-keys).
+  bool ClosePressed() const { return held_.down && held_.spot.hit == HTCLOSE; }
+
+  std::vector<Event> TakeWaitingKeys() {
+    if (ClosePressed()) return {};
+    return std::exchange(waiting_keys_, {});
+  }
+
+  // The invariants that hold whatever the event was.
+  std::string BrokenAlways() const {
     const std::vector<HWND> boxes = OpenBoxes();
     if (boxes.size() > 1) return "two boxes open";
     if (!MainWindow()) return "the main window is gone, yet the program runs";
     if (IsWindowEnabled(MainWindow()) != boxes.empty()) {
       return "the main window is not disabled exactly while the box is open";
     }
+    return "";
+  }
+
+  // The name of the first invariant the event broke, or empty.
+  std::string Broken(const Event& e, const Gesture& g, const Before& before) {
+    if (std::string broken = BrokenAlways(); !broken.empty()) return broken;
+    const std::vector<HWND> boxes = OpenBoxes();
     if (!before.box_open && !boxes.empty() && !ClickedOn(g, kButton1) &&
         !SpaceOn(e, before, kButton1)) {
       return "the box opened without a click of the button or Space on it";
@@ -379,12 +406,12 @@ class SoakRun : public AppTest {
     return GetWindowRect(MainWindow(), &rect) && !EqualRect(&rect, &before.rect);
   }
 
-  // A move is under way while the main window holds the mouse: a press on
-  // the caption, or the system menu's Move, until the button comes up or
-  // the move is ended. The close button holds it too while it is pressed,
-  // and moves nothing.
+  // The window moves only inside a move loop: one that ran before the event
+  // (it may run unseen, holding nothing, once a menu started inside it has
+  // ended: tests/probes/modal_track_move.cpp, menu-move-held-alt-c) or one
+  // that the event started, by a press on the caption or the menu's Move.
   bool Moving(const Before& before) const {
-    return before.capture == MainWindow() && !(before.button_held && before.held_on == HTCLOSE);
+    return before.in_move_loop || session().MoveLoopsStarted() != before.move_loops;
   }
 
   std::string BrokenFocus(const Event& e, const Gesture& g, const Before& before) const {
@@ -521,6 +548,7 @@ class SoakRun : public AppTest {
   Held held_;
   LastPress last_press_;
   HWND last_main_focus_ = nullptr;
+  std::vector<Event> waiting_keys_;  // sent while the close button was pressed
 };
 
 }  // namespace

@@ -93,6 +93,11 @@ class Session {
 
   bool Ended() const;
   int ExitCode() const;
+  // How many of the frame's move loops have started since the program did,
+  // and whether one runs now: the window moves only inside one. A loop may
+  // run unseen, holding no capture, once a menu started inside it has ended.
+  unsigned MoveLoopsStarted() const;
+  bool InMoveLoop() const;
   // Whether OLE is initialised on the program's thread (OleInitialize not
   // yet balanced by OleUninitialize).
   bool OleInitialized() const;

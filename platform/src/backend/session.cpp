@@ -5,6 +5,7 @@
 #include "backend/start.h"
 #include "core/input.h"
 #include "core/kernel.h"
+#include "core/modal.h"
 #include "core/paint.h"
 #include "core/reset.h"
 #include "core/state.h"
@@ -170,6 +171,8 @@ void Session::PostQuitFromOutside(int code) {
 bool Session::Ended() const { return impl_->ended; }
 int Session::ExitCode() const { return impl_->exitCode; }
 bool Session::OleInitialized() const { return lw::OleInitialized(); }
+unsigned Session::MoveLoopsStarted() const { return MoveLoopsSoFar().started; }
+bool Session::InMoveLoop() const { return MoveLoopsSoFar().running > 0; }
 
 const Surface& Session::Screen() {
   ComposeScreen(&impl_->screen);

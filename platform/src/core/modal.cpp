@@ -22,7 +22,27 @@ void MoveTo(HWND h, int x, int y) {
 
 constexpr int kKeyboardStep = 8;
 
+MoveLoops& Loops() {
+  static MoveLoops loops;
+  return loops;
+}
+
+// Counts a move loop for as long as it runs, whichever way it ends.
+struct RunningMoveLoop {
+  RunningMoveLoop() {
+    ++Loops().started;
+    ++Loops().running;
+  }
+  ~RunningMoveLoop() { --Loops().running; }
+  RunningMoveLoop(const RunningMoveLoop&) = delete;
+  RunningMoveLoop& operator=(const RunningMoveLoop&) = delete;
+};
+
 }  // namespace
+
+MoveLoops MoveLoopsSoFar() { return Loops(); }
+
+void ResetMoveLoops() { Loops() = MoveLoops{}; }
 
 bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit) {
   while (!GetMessageA(m, nullptr, 0, 0)) {
@@ -113,6 +133,7 @@ bool IsMouseMove(UINT msg) { return msg == WM_MOUSEMOVE || msg == WM_NCMOUSEMOVE
 // is handled as ever (menu mode too), and the loop goes on following the
 // pointer until it ends, even once something else has taken the capture.
 void TrackMove(Window* top, bool fromCaption) {
+  const RunningMoveLoop counted;
   HWND h = top->handle;
   const RECT original = top->rect;
   POINT grip;

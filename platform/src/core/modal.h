@@ -28,6 +28,14 @@ bool NextTrackingMessage(MSG* m, HWND tracked, OnQuit onQuit = OnQuit::kEndAndPo
 
 // SC_MOVE, from a press on the caption or not (the menu's Move, the keys).
 void TrackMove(Window* top, bool fromCaption);
+// How many move loops have started since the program did, and how many run
+// now (one may run inside another): tests ask whether a window may move.
+struct MoveLoops {
+  unsigned started = 0;
+  int running = 0;
+};
+MoveLoops MoveLoopsSoFar();
+void ResetMoveLoops();
 // The left button went down on the close button.
 void TrackCloseButton(Window* top);
 // The right button went down on the caption or the icon: its release there

@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "core/kernel.h"
 #include "core/messages.h"
+#include "core/modal.h"
 #include "core/paint.h"
 #include "core/state.h"
 #include "core/system.h"
@@ -18,6 +19,7 @@ void ForgetEndedProgram() {
   ResetWindows();
   ResetQueue();
   ResetIcons();
+  ResetMoveLoops();
 }
 
 void ResetCore() {
