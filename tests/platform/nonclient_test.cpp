@@ -301,6 +301,32 @@ TEST(NonClient, TheMoveOutlivesMenuModeStartedInIt) {
   EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 1);
 }
 
+// A press on a check box that ends menu mode inside the move goes on to the
+// box, which takes the capture; the move goes on following the pointer, and
+// the release ends it and takes the capture from the box, which stays
+// unchecked and no longer pushed (modal_track_move.cpp,
+// menu-move-alt-press-check).
+TEST(NonClient, TheMoveThatOutlivedMenuModeEndsAControlsPressWithItsOwn) {
+  Session s;
+  HWND w = nullptr, check = nullptr;
+  StartProgram(s, [&] {
+    w = MakeTopLevel("Frame", 100, 100, 306, 206);
+    check = CreateWindowExA(0, "BUTTON", "c", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 20, 60, 100,
+                            20, w, nullptr, nullptr, nullptr);
+    ShowWindow(w, SW_SHOW);
+  });
+  StartMenuMove(s);
+  s.Key(VK_F10);
+  s.Press(160, 190);
+  EXPECT_EQ(GetCapture(), check);
+  s.MoveMouse(200, 190);
+  EXPECT_EQ(Corner(w), (Place{200 - 162, 190 - 10}));  // the grip, as the menu put it
+  s.Release(200, 190);
+  EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 1);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(SendMessageA(check, BM_GETSTATE, 0, 0) & (BST_PUSHED | BST_CHECKED), 0);
+}
+
 TEST(NonClient, TheSmallIconShowsInTheCaption) {
   Session s;
   HWND w = StartCaptionWindow(s);

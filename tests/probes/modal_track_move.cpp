@@ -31,6 +31,7 @@
 // session caption-press-alt-press-again: press caption; key alt; press caption+26+0; move caption+200+0; move caption+26+0; release caption+26+0; press check; release check
 // session caption-press-alt-double-click: press caption; key alt; dblclick check; press button; release button
 // session menu-move-held-alt-c: key alt+space; click item1; press client; key alt+c; dblclick check; click caption+0+400
+// session menu-move-alt-press-check: click caption 3; click item1; key alt; press check; move check+200+0; release check+200+0; move check+0+60
 // clang-format on
 #include "probe.h"
 

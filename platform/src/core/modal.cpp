@@ -171,7 +171,10 @@ void TrackMove(Window* top, bool fromCaption) {
     }
   }
   if (!IsWindow(h)) return;
-  if (GetCapture() == h) ReleaseCapture();
+  // The end of the move takes the capture from whoever has it: a control
+  // pressed while the move ran on unseen, after menu mode, too
+  // (tests/probes/modal_track_move.cpp, menu-move-alt-press-check).
+  ReleaseCapture();
   SendMessageA(h, WM_EXITSIZEMOVE, 0, 0);
   if (cancelled) MoveTo(h, original.left, original.top);
 }
