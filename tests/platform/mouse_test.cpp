@@ -58,6 +58,14 @@ bool IsRelease(UINT msg) {
   return false;
 }
 
+// Every window asked for a context menu, in turn.
+std::vector<Record> ContextMenusAsked() {
+  std::vector<Record> asked;
+  for (const Record& r : TheJournal().records)
+    if (r.msg == WM_CONTEXTMENU) asked.push_back(r);
+  return asked;
+}
+
 // The message of the last press a window got, a double click or not.
 UINT LastPress(HWND w) {
   UINT last = 0;
@@ -230,9 +238,7 @@ TEST(Mouse, ARightClickAsksTheWindowAndItsParentsForAContextMenu) {
   const Nested n = StartNested(s, {100, 60});
   s.RightClick(63, 62);
   const LPARAM at = MAKELPARAM(63, 62);
-  std::vector<Record> asked;
-  for (const Record& r : TheJournal().records)
-    if (r.msg == WM_CONTEXTMENU) asked.push_back(r);
+  const std::vector<Record> asked = ContextMenusAsked();
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].hwnd, n.child);
   EXPECT_EQ(asked[1].hwnd, n.main);
@@ -291,9 +297,7 @@ TEST(Mouse, ShiftF10AsksForAContextMenuAtNoPoint) {
   Session s;
   const Nested n = StartNested(s, {100, 60}, FocusTo::kChild);
   s.KeyChord({VK_SHIFT, VK_F10});
-  std::vector<Record> asked;
-  for (const Record& r : TheJournal().records)
-    if (r.msg == WM_CONTEXTMENU) asked.push_back(r);
+  const std::vector<Record> asked = ContextMenusAsked();
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].hwnd, n.child);
   EXPECT_EQ(asked[1].hwnd, n.main);
