@@ -104,6 +104,10 @@ TEST(MenuMode, KeysEnterLeaveAndOpenAsOnThePlatform) {
       {{{VK_MENU}, {VK_RETURN}}, Menu::kOpen},
       {{{VK_MENU}, {VK_SPACE}}, Menu::kOpen},
       {{{VK_MENU}, {VK_CONTROL, 'M'}}, Menu::kOpen},  // a carriage return
+      {{{VK_MENU}, {VK_SHIFT, VK_RETURN}}, Menu::kOpen},
+      {{{VK_MENU}, {VK_CONTROL, VK_RETURN}}, Menu::kMode},  // a line feed
+      {{{VK_MENU}, {VK_CONTROL, 'J'}}, Menu::kMode},
+      {{{VK_MENU, VK_SPACE}, {VK_DOWN}, {VK_CONTROL, VK_RETURN}}, Menu::kOpen},
       {{{VK_MENU, VK_SPACE}}, Menu::kOpen},
       {{{VK_MENU, VK_SPACE}, {VK_ESCAPE}}, Menu::kMode},
       {{{VK_MENU, VK_SPACE}, {VK_ESCAPE}, {VK_ESCAPE}}, Menu::kNone},

@@ -61,6 +61,10 @@
 // session alt-space-ctrl-alt-space: key alt+space; key ctrl+alt+space; key Escape; key Escape
 // session alt-ctrl-alt-space: key alt; key ctrl+alt+space; key Escape; key Escape
 // session alt-space-ctrl-space: key alt+space; key ctrl+space; key Escape; key Escape
+// session enter-kinds-alt-ctrl-return: key alt; key ctrl+Return; key Escape
+// session enter-kinds-alt-shift-return: key alt; key shift+Return; key Escape; key Escape
+// session enter-kinds-open-ctrl-return: key alt+space; key Down; key ctrl+Return; key Escape; key Escape
+// session enter-kinds-alt-ctrl-j: key alt; key ctrl+j; key Escape
 // clang-format on
 #include "probe.h"
 

@@ -192,13 +192,6 @@ void MenuLoop::OnKey(const MSG& m) {
         OpenUnderCaption(0);
       }
       return;
-    case VK_RETURN:
-    case VK_SPACE:
-      if (!popup_) {
-        OpenUnderCaption(0);
-        return;
-      }
-      break;
     case VK_HOME:
     case VK_END:
       if (popup_) Select(NextSystemMenuItem(kNoItem, m.wParam == VK_HOME ? 1 : -1));
@@ -217,6 +210,7 @@ void MenuLoop::OnKey(const MSG& m) {
 // Characters as the platform's menus take them: a carriage return (Enter,
 // or Ctrl+M) and a space end the open menu with its selected item, and open
 // the closed one on its first (sysmenu_keyboard_menu_mode.cpp, alt-ctrl-m);
+// Ctrl+Enter is a line feed, which does neither (enter-kinds-alt-ctrl-return);
 // other control characters match nothing; an access key ends the menu with
 // its item; anything else is offered to the window.
 void MenuLoop::OnCharacter(WPARAM character) {
