@@ -411,6 +411,56 @@ TEST(MenuMode, NearTheScreensBottomTheMenuOpensAboveTheCaption) {
   }
 }
 
+// A check box that counts the BM_SETSTATE it hears: once for each press and
+// each move of a press, and for the release.
+WNDPROC g_buttonProc = nullptr;
+int g_setStates = 0;
+
+LRESULT CALLBACK CountingSetState(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  g_setStates += msg == BM_SETSTATE;
+  return CallWindowProcA(g_buttonProc, hwnd, msg, wp, lp);
+}
+
+// A press that ends a menu goes on to where it landed. The menu took the
+// pointer's moves, so the platform says where the pointer is once more: at
+// once after the press for the menu a right click opened, otherwise before
+// the next release unless a move comes first; a check box pressed so says
+// its pushed state once more (button_double_click.cpp, check-press-after-*).
+TEST(MenuMode, APressThatEndsAMenuIsFollowedByOneMoreMove) {
+  constexpr POINT kCheck{160, 282};  // under the open menus
+  const struct {
+    const char* name;
+    std::function<void(Session&)> menu;
+    bool moved;
+    int setStates;
+  } cases[] = {
+      {"menu mode", [](Session& s) { s.Key(VK_MENU); }, false, 3},
+      {"menu mode, then a move", [](Session& s) { s.Key(VK_MENU); }, true, 3},
+      {"the menu from the icon", [](Session& s) { Click(s, kIcon); }, false, 3},
+      {"the menu alone", [](Session& s) { Click(s, kCaption, VK_RBUTTON); }, false, 3},
+      {"the menu alone, then a move", [](Session& s) { Click(s, kCaption, VK_RBUTTON); }, true, 4},
+      {"no menu", [](Session&) {}, false, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    StartProgram(s, [] {
+      HWND w = MakeTopLevel("Frame", 100, 100, 306, 206);
+      HWND check = CreateWindowExA(0, "BUTTON", "c", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 20,
+                                   150, 100, 20, w, nullptr, nullptr, nullptr);
+      g_buttonProc = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrA(check, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingSetState)));
+      ShowWindow(w, SW_SHOW);
+    });
+    c.menu(s);
+    g_setStates = 0;
+    s.Press(kCheck.x, kCheck.y);
+    if (c.moved) s.MoveMouse(kCheck.x + 5, kCheck.y);
+    s.Release(s.Ended() ? 0 : kCheck.x + (c.moved ? 5 : 0), kCheck.y);
+    EXPECT_EQ(g_setStates, c.setStates);
+  }
+}
+
 // The menu alone ends on a left or right click outside it, which goes on,
 // and a middle one changes nothing; Left and Right do nothing in it; a right
 // click on an item chooses it, a middle one nothing

@@ -14,6 +14,12 @@
 // session check-held-right-click: press check; click client 3; click button 2; release button
 // session check-out-and-back-shots: shot before; press check; shot pressed; move check+0+40; shot out; move check; shot back; release check; shot after
 // session check-moves-inside: shot before; press check; shot pressed; move check+2+0; shot moved; move check+4+0; shot moved-again; release check+4+0; shot after
+// session check-drag-out-after-menu-alone: click caption 3; press check; move check+40+250; release check+40+250; click client
+// session check-press-after-menu-mode: key alt; press check; release check
+// session check-press-after-menu: click icon; press check; release check
+// session check-press-after-menu-on-it: click icon; move item3; press check; release check
+// session check-press-after-menu-mode-moved: key alt; press check; move check+5+0; move check+9+0; release check+9+0
+// session check-press-after-menu-alone-moved: click caption 3; press check; move check+5+0; release check+5+0
 // clang-format on
 #include "probe.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "backend/backend.h"
@@ -56,6 +57,7 @@ struct InputState {
   // modal_track_close_button.cpp, menu-close-off-keys).
   bool grabbed = false;
   bool pressHeld = false;
+  bool moveOwed = false;  // before the next release (MenuEndedByPress)
 };
 
 InputState& S() {
@@ -220,12 +222,30 @@ void WarpCursor(POINT screen) {
   CurrentBackend()->WarpPointer(screen);
 }
 
-void MouseMove(int x, int y, DWORD time) {
-  S().time = time;
-  S().cursor = POINT{x, y};
+namespace {
+
+// Tells whoever hears of the pointer where it is now.
+void PostMoveHere() {
   if (!Reaches(S().cursor)) return;
   const Hit hit = TargetAt(S().cursor, false);
   if (hit.window && hit.code != HTNOWHERE) PostMouse(hit, MessageAt(hit, WM_MOUSEMOVE), S().cursor);
+}
+
+}  // namespace
+
+void MenuEndedByPress(bool contextMenu) {
+  if (contextMenu) {
+    PostMoveHere();
+  } else {
+    S().moveOwed = true;
+  }
+}
+
+void MouseMove(int x, int y, DWORD time) {
+  S().time = time;
+  S().cursor = POINT{x, y};
+  S().moveOwed = false;
+  PostMoveHere();
 }
 
 void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
@@ -237,6 +257,7 @@ void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
   // (tests/probes/modal_track_move.cpp, caption-press-alt-press-again).
   if (IsKeyDown(vk) == down) return;
   S().time = time;
+  if (!down && std::exchange(S().moveOwed, false)) PostMoveHere();
   S().keys[vk] = down ? 0x80 : 0;
   if (!NoteButton(down)) return;
   const Hit hit = TargetAt(S().cursor, down);

@@ -30,6 +30,7 @@
 #include <optional>
 
 #include "core/focus.h"
+#include "core/input.h"
 #include "core/messages.h"
 #include "core/modal.h"
 #include "core/sysmenu.h"
@@ -170,7 +171,9 @@ void MenuLoop::End(int item) {
 // no window of the program is eaten.
 void MenuLoop::Pass(const MSG& m) {
   End();
-  if (m.hwnd) ReturnToQueue(m);
+  if (!m.hwnd) return;
+  ReturnToQueue(m);
+  if (IsButtonPress(m.message)) input::MenuEndedByPress(context_);
 }
 
 void MenuLoop::OnKey(const MSG& m) {
