@@ -63,7 +63,11 @@ InputState& S() {
   return state;
 }
 
-bool IsKeyDown(UINT vk) { return (S().keys[vk & 0xFF] & 0x80) != 0; }
+// A key's state: whether it is down, and the bit its presses toggle.
+constexpr uint8_t kDown = 0x80;
+constexpr uint8_t kToggled = 0x01;
+
+bool IsKeyDown(UINT vk) { return (S().keys[vk & 0xFF] & kDown) != 0; }
 
 struct Hit {
   Window* window = nullptr;
@@ -237,7 +241,7 @@ void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
   // (tests/probes/modal_track_move.cpp, caption-press-alt-press-again).
   if (IsKeyDown(vk) == down) return;
   S().time = time;
-  S().keys[vk] = down ? 0x80 : 0;
+  S().keys[vk] = down ? kDown : 0;
   if (!NoteButton(down)) return;
   const Hit hit = TargetAt(S().cursor, down);
   if (!hit.window) {
@@ -261,7 +265,9 @@ void Key(UINT vk, bool down, DWORD time) {
   S().time = time;
   const bool wasDown = IsKeyDown(vk);
   const bool alt = IsKeyDown(VK_MENU);
-  S().keys[vk] = down ? 0x80 : 0;
+  // Each press flips the key's toggle bit, Caps Lock's and every other's.
+  const uint8_t toggled = (S().keys[vk] & kToggled) ^ (down && !wasDown ? kToggled : 0);
+  S().keys[vk] = (down ? kDown : 0) | toggled;
   if (vk == VK_MENU && down && !wasDown) S().altCombined = false;
   if (vk != VK_MENU && down && alt) S().altCombined = true;
   Window* target = FocusWindow();
@@ -311,7 +317,12 @@ void ResetInput() { S() = InputState{}; }
 
 }  // namespace lw::input
 
-short GetKeyState(int vk) { return lw::input::IsKeyDown(vk) ? static_cast<short>(0xFF80) : 0; }
+// Negative while the key is down; the low bit is its toggle bit.
+short GetKeyState(int vk) {
+  const uint8_t state = lw::input::S().keys[vk & 0xFF];
+  return static_cast<short>((state & lw::input::kDown ? 0xFF80 : 0) |
+                            (state & lw::input::kToggled));
+}
 
 BOOL GetCursorPos(LPPOINT p) {
   if (!p) return FALSE;
