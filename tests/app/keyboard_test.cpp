@@ -30,6 +30,9 @@ TEST_F(KeyboardTest, TabWalksTheRingSkippingPictureGroupAndLabel) {
     session().KeyChord({VK_SHIFT, VK_TAB});
     EXPECT_EQ(FocusedId(), expected);
   }
+  // Five presses leave Shift's toggle bit set; only a Shift held counts.
+  session().Key(VK_TAB);
+  EXPECT_EQ(FocusedId(), kCheckBox2);
 }
 
 TEST_F(KeyboardTest, FocusReturnsToTheSameUnitAfterAnotherProgram) {
@@ -81,12 +84,11 @@ class AccessKeyTest : public AppTest {
 };
 
 TEST_F(AccessKeyTest, OnlyAltWithTheMarkedLetterClicksItsUnit) {
-  const std::vector<UINT> others[] = {{'Q'},
-                                      {VK_SHIFT, 'Q'},
-                                      {VK_CONTROL, 'Q'},
-                                      {VK_SHIFT, VK_MENU, 'Q'},
-                                      {VK_CONTROL, VK_MENU, 'Q'},
-                                      {VK_MENU, 'W'}};
+  // Q alone comes last, after three presses of Alt have left its toggle bit
+  // set: only an Alt held counts.
+  const std::vector<UINT> others[] = {{VK_SHIFT, 'Q'},          {VK_CONTROL, 'Q'},
+                                      {VK_SHIFT, VK_MENU, 'Q'}, {VK_CONTROL, VK_MENU, 'Q'},
+                                      {VK_MENU, 'W'},           {'Q'}};
   for (const std::vector<UINT>& chord : others) session().KeyChord(chord);
   EXPECT_EQ(CheckStates(), std::vector<bool>(4, false));
   EXPECT_EQ(FocusedId(), kCheckBox1);

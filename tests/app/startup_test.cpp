@@ -175,13 +175,16 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
                                            CloseWay::kCloseButton, CloseWay::kSystemMenuClose),
                          CloseWayName);
 
-TEST_F(StartupTest, ShiftOrCtrlWithEscapeDoesNotClose) {
+TEST_F(StartupTest, ShiftOrCtrlWithEscapeDoesNotCloseButEscapeAfterThemDoes) {
   Start();
   session().KeyChord({VK_SHIFT, VK_ESCAPE});
   session().KeyChord({VK_CONTROL, VK_ESCAPE});
 
   EXPECT_FALSE(session().Ended());
   EXPECT_TRUE(IsWindowVisible(MainWindow()));
+  // One press each leaves their toggle bits set; only a key held counts.
+  session().Key(VK_ESCAPE);
+  EXPECT_TRUE(session().Ended());
 }
 
 TEST_F(StartupTest, QuitPostedFromOutsideEndsWithItsCode) {

@@ -119,6 +119,22 @@ TEST(ButtonLook, CheckBoxMarkBoxUncheckedAndChecked) {
             ".........\n");
 }
 
+// The inside of the mark box is button face while a press is over it.
+TEST(ButtonLook, CheckBoxMarkBoxShowsThePressWhileThePointerIsOverIt) {
+  Session s;
+  HWND box = StartOne(s, kCheckText, kCheckStyle, 152, 24);
+  const POINT in = CenterOf(box), out = OnScreen(box, 76, -10);
+  const auto inside = [&] { return PixelAt(s, box, 6, 11); };
+  s.Press(in.x, in.y);
+  EXPECT_EQ(inside(), Sys(COLOR_BTNFACE));
+  s.MoveMouse(out.x, out.y);
+  EXPECT_EQ(inside(), Sys(COLOR_WINDOW));
+  s.MoveMouse(in.x, in.y);
+  EXPECT_EQ(inside(), Sys(COLOR_BTNFACE));
+  s.Release(out.x, out.y);
+  EXPECT_EQ(inside(), Sys(COLOR_WINDOW));
+}
+
 TEST(ButtonLook, CheckBoxTextAndFocusRectangle) {
   Session s;
   HWND box = StartOne(s, kCheckText, kCheckStyle, 152, 24);

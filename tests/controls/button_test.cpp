@@ -107,24 +107,47 @@ TEST_F(Button, EnterDoesNotClick) {
   EXPECT_TRUE(Reports().empty());
 }
 
+// Out past each edge by one pixel: the right and bottom edges are outside.
 TEST_F(Button, PressFollowsTheMouseAndReleaseOutsideIsNoClick) {
   for (HWND button : {c.check1, c.push}) {
-    const POINT in = CenterOf(button), out = OnScreen(button, -10, 5);
-    s.Press(in.x, in.y);
-    EXPECT_TRUE(Pushed(button));
-    EXPECT_EQ(GetCapture(), button);
-    EXPECT_EQ(GetFocus(), button);
-    s.MoveMouse(out.x, out.y);
-    EXPECT_FALSE(Pushed(button));
-    s.MoveMouse(in.x, in.y);
-    EXPECT_TRUE(Pushed(button));
-    s.MoveMouse(out.x, out.y);
-    s.Release(out.x, out.y);
-    EXPECT_FALSE(Pushed(button));
-    EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_EQ(Check(button), BST_UNCHECKED);
+    RECT r;
+    GetClientRect(button, &r);
+    const POINT in = CenterOf(button);
+    const POINT edges[] = {
+        {-1, r.bottom / 2}, {r.right, r.bottom / 2}, {r.right / 2, -1}, {r.right / 2, r.bottom}};
+    for (const POINT& edge : edges) {
+      const POINT out = OnScreen(button, edge.x, edge.y);
+      s.Press(in.x, in.y);
+      EXPECT_TRUE(Pushed(button));
+      EXPECT_EQ(GetCapture(), button);
+      EXPECT_EQ(GetFocus(), button);
+      s.MoveMouse(out.x, out.y);
+      EXPECT_FALSE(Pushed(button));
+      s.MoveMouse(in.x, in.y);
+      EXPECT_TRUE(Pushed(button));
+      s.MoveMouse(out.x, out.y);
+      s.Release(out.x, out.y);
+      EXPECT_FALSE(Pushed(button));
+      EXPECT_EQ(GetCapture(), nullptr);
+      EXPECT_EQ(Check(button), BST_UNCHECKED);
+    }
   }
   EXPECT_TRUE(Reports().empty());
+}
+
+// While a press lasts the button holds the mouse, so the other buttons'
+// clicks come to it too; they end nothing, and the release clicks
+// (tests/probes/button_double_click.cpp, check-held-right-click).
+TEST_F(Button, OtherButtonsClickedDuringAPressLeaveItToItsRelease) {
+  const POINT in = CenterOf(c.check1);
+  s.Press(in.x, in.y);
+  s.RightClick(in.x, in.y);
+  s.MiddleClick(in.x, in.y);
+  EXPECT_EQ(GetCapture(), c.check1);
+  EXPECT_TRUE(Reports().empty());
+  s.Release(in.x, in.y);
+  EXPECT_EQ(Check(c.check1), BST_CHECKED);
+  EXPECT_EQ(Reports().size(), 1u);
 }
 
 TEST_F(Button, BmClickTakesTheFocusAndClicks) {
@@ -214,17 +237,27 @@ TEST_F(Button, SpaceHeldWhileTheFocusLeavesIsNoClick) {
 }
 
 // A press ends when another window takes the mouse (another program comes
-// to the front, a menu opens): the release that follows on the button is no
+// to the front, a menu opens) or the button's mode is cancelled, whose
+// default lets the mouse go: the release that follows on the button is no
 // click.
 TEST_F(Button, PressEndsWhenTheCaptureGoesElsewhere) {
   for (HWND button : {c.check1, c.push}) {
     const POINT in = CenterOf(button);
-    s.Press(in.x, in.y);
-    RunOnApp(s, [&] { SetCapture(c.group); });
-    EXPECT_FALSE(Pushed(button));
-    RunOnApp(s, [] { ReleaseCapture(); });
-    s.Release(in.x, in.y);
-    EXPECT_EQ(Check(button), BST_UNCHECKED);
+    for (bool cancelled : {false, true}) {
+      s.Press(in.x, in.y);
+      RunOnApp(s, [&] {
+        if (cancelled) {
+          SendMessageA(button, WM_CANCELMODE, 0, 0);
+        } else {
+          SetCapture(c.group);
+        }
+      });
+      EXPECT_FALSE(Pushed(button));
+      EXPECT_NE(GetCapture(), button);
+      RunOnApp(s, [] { ReleaseCapture(); });
+      s.Release(in.x, in.y);
+      EXPECT_EQ(Check(button), BST_UNCHECKED);
+    }
   }
   EXPECT_TRUE(Reports().empty());
 }

@@ -154,13 +154,18 @@ INSTANTIATE_TEST_SUITE_P(UsLayout, TranslateKeys,
                                            KeyCase{{VK_CONTROL}, VK_F10, WM_SYSKEYDOWN, 0, 0},
                                            KeyCase{{}, VK_LEFT, WM_KEYDOWN, 0, 0}));
 
-TEST(Messages, KeyStateFollowsTheModifiersHeld) {
+// Negative while held; the low bit flips with each press, not with the
+// repeats of a held key, so a key let go after one press answers 1.
+TEST(Messages, KeyStateFollowsTheKeysHeldAndTogglesWithEachPress) {
   Session s;
   StartShownWindow(s, "t", 0, 0, 100, 100);
   s.KeyDown(VK_SHIFT);
   EXPECT_LT(GetKeyState(VK_SHIFT), 0);
   EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+  s.KeyDown(VK_SHIFT);
   s.KeyUp(VK_SHIFT);
+  EXPECT_EQ(GetKeyState(VK_SHIFT), 1);
+  s.Key(VK_SHIFT);
   EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
 }
 

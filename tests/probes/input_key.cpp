@@ -7,6 +7,11 @@
 //
 //   Ctrl+Alt+Space: KEYDOWN(11,alt0) KEYDOWN(12,alt1) KEYDOWN(20,alt1) | toggled 1 closes 0
 //
+// and then what GetKeyState says of Shift while held and once let go, for
+// two presses in turn (the layer's low bit flips with each press):
+//
+//   Shift, press N: held STATE, let go STATE
+//
 // It sends its own input and only prints, so tests/probes/run.sh runs it
 // once.
 #include <windows.h>
@@ -131,6 +136,15 @@ int main() {
     Settle();
     const bool toggled = SendMessageA(check_box, BM_GETCHECK, 0, 0) != before;
     std::printf("%s:%s | toggled %d closes %d\n", chord.name, seen.c_str(), toggled, closes);
+  }
+  for (int press = 1; press <= 2; ++press) {
+    Key(VK_SHIFT, false);
+    Settle();
+    const unsigned held = GetKeyState(VK_SHIFT) & 0xFFFF;
+    Key(VK_SHIFT, true);
+    Settle();
+    const unsigned let_go = GetKeyState(VK_SHIFT) & 0xFFFF;
+    std::printf("Shift, press %d: held %04x, let go %04x\n", press, held, let_go);
   }
   return 0;
 }

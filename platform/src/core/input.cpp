@@ -65,7 +65,11 @@ InputState& S() {
   return state;
 }
 
-bool IsKeyDown(UINT vk) { return (S().keys[vk & 0xFF] & 0x80) != 0; }
+// A key's state: whether it is down, and the bit its presses toggle.
+constexpr uint8_t kDown = 0x80;
+constexpr uint8_t kToggled = 0x01;
+
+bool IsKeyDown(UINT vk) { return (S().keys[vk & 0xFF] & kDown) != 0; }
 
 struct Hit {
   Window* window = nullptr;
@@ -258,7 +262,7 @@ void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
   if (IsKeyDown(vk) == down) return;
   S().time = time;
   if (!down && std::exchange(S().moveOwed, false)) PostMoveHere();
-  S().keys[vk] = down ? 0x80 : 0;
+  S().keys[vk] = down ? kDown : 0;
   if (!NoteButton(down)) return;
   const Hit hit = TargetAt(S().cursor, down);
   if (!hit.window) {
@@ -282,7 +286,9 @@ void Key(UINT vk, bool down, DWORD time) {
   S().time = time;
   const bool wasDown = IsKeyDown(vk);
   const bool alt = IsKeyDown(VK_MENU);
-  S().keys[vk] = down ? 0x80 : 0;
+  // Each press flips the key's toggle bit, Caps Lock's and every other's.
+  const uint8_t toggled = (S().keys[vk] & kToggled) ^ (down && !wasDown ? kToggled : 0);
+  S().keys[vk] = (down ? kDown : 0) | toggled;
   if (vk == VK_MENU && down && !wasDown) S().altCombined = false;
   if (vk != VK_MENU && down && alt) S().altCombined = true;
   Window* target = FocusWindow();
@@ -332,7 +338,12 @@ void ResetInput() { S() = InputState{}; }
 
 }  // namespace lw::input
 
-short GetKeyState(int vk) { return lw::input::IsKeyDown(vk) ? static_cast<short>(0xFF80) : 0; }
+// Negative while the key is down; the low bit is its toggle bit.
+short GetKeyState(int vk) {
+  const uint8_t state = lw::input::S().keys[vk & 0xFF];
+  return static_cast<short>((state & lw::input::kDown ? 0xFF80 : 0) |
+                            (state & lw::input::kToggled));
+}
 
 BOOL GetCursorPos(LPPOINT p) {
   if (!p) return FALSE;
