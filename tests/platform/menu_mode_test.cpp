@@ -421,12 +421,13 @@ LRESULT CALLBACK CountingSetState(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return CallWindowProcA(g_buttonProc, hwnd, msg, wp, lp);
 }
 
-// A press that ends a menu goes on to where it landed. The menu took the
-// pointer's moves, so the platform says where the pointer is once more: at
-// once after the press for the menu a right click opened, otherwise before
-// the next release unless a move comes first; a check box pressed so says
-// its pushed state once more (button_double_click.cpp, check-press-after-*).
-TEST(MenuMode, APressThatEndsAMenuIsFollowedByOneMoreMove) {
+// A press that ends the menu a right click opened goes on to where it
+// landed, and the platform then says where the pointer is once more, so a
+// check box pressed so says its pushed state once more; after the other
+// menus a quick click hears no more than any click
+// (button_double_click.cpp, check-press-after-menu-alone-moved,
+// focus-by-click-after-menu-alone; the explorer's 'key Alt_L ; click 120').
+TEST(MenuMode, APressThatEndsTheMenuAloneIsFollowedByOneMoreMove) {
   constexpr POINT kCheck{160, 282};  // under the open menus
   const struct {
     const char* name;
@@ -434,9 +435,9 @@ TEST(MenuMode, APressThatEndsAMenuIsFollowedByOneMoreMove) {
     bool moved;
     int setStates;
   } cases[] = {
-      {"menu mode", [](Session& s) { s.Key(VK_MENU); }, false, 3},
+      {"menu mode", [](Session& s) { s.Key(VK_MENU); }, false, 2},
       {"menu mode, then a move", [](Session& s) { s.Key(VK_MENU); }, true, 3},
-      {"the menu from the icon", [](Session& s) { Click(s, kIcon); }, false, 3},
+      {"the menu from the icon", [](Session& s) { Click(s, kIcon); }, false, 2},
       {"the menu alone", [](Session& s) { Click(s, kCaption, VK_RBUTTON); }, false, 3},
       {"the menu alone, then a move", [](Session& s) { Click(s, kCaption, VK_RBUTTON); }, true, 4},
       {"no menu", [](Session&) {}, false, 2},

@@ -20,6 +20,7 @@
 // session check-press-after-menu-on-it: click icon; move item3; press check; release check
 // session check-press-after-menu-mode-moved: key alt; press check; move check+5+0; move check+9+0; release check+9+0
 // session check-press-after-menu-alone-moved: click caption 3; press check; move check+5+0; release check+5+0
+// session focus-by-click-after-menu-alone: click icon 3; click button
 // clang-format on
 #include "probe.h"
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 #include "backend/backend.h"
@@ -57,7 +56,6 @@ struct InputState {
   // modal_track_close_button.cpp, menu-close-off-keys).
   bool grabbed = false;
   bool pressHeld = false;
-  bool moveOwed = false;  // before the next release (MenuEndedByPress)
 };
 
 InputState& S() {
@@ -164,15 +162,24 @@ UINT MessageAt(const Hit& hit, UINT clientMsg) {
   return hit.code == HTCLIENT ? clientMsg : clientMsg - kToFrame;
 }
 
-void PostMouse(const Hit& hit, UINT msg, POINT screen) {
+// The message of a mouse event at `screen`: on the client area with the
+// buttons held and the point in client coordinates, on the frame with the
+// hit code and the point on the screen.
+MSG MouseMessage(const Hit& hit, UINT msg, POINT screen) {
   HWND h = hit.window->handle;
+  MSG m{h, msg, static_cast<WPARAM>(hit.code), PackPoint(screen), S().time, S().cursor};
   if (hit.code == HTCLIENT) {
     POINT p = screen;
     ScreenToClient(h, &p);
-    PostToQueue(h, msg, MouseKeys(), PackPoint(p));
-  } else {
-    PostToQueue(h, msg, static_cast<WPARAM>(hit.code), PackPoint(screen));
+    m.wParam = MouseKeys();
+    m.lParam = PackPoint(p);
   }
+  return m;
+}
+
+void PostMouse(const Hit& hit, UINT msg, POINT screen) {
+  const MSG m = MouseMessage(hit, msg, screen);
+  PostToQueue(m.hwnd, m.message, m.wParam, m.lParam);
 }
 
 bool Near(POINT a, POINT b) {
@@ -228,27 +235,29 @@ void WarpCursor(POINT screen) {
 
 namespace {
 
-// Tells whoever hears of the pointer where it is now.
-void PostMoveHere() {
+enum class Where { kLast, kFirst };
+
+// Tells whoever hears of the pointer where it is now, after everything
+// queued or before it.
+void PostMoveHere(Where where = Where::kLast) {
   if (!Reaches(S().cursor)) return;
   const Hit hit = TargetAt(S().cursor, false);
-  if (hit.window && hit.code != HTNOWHERE) PostMouse(hit, MessageAt(hit, WM_MOUSEMOVE), S().cursor);
+  if (!hit.window || hit.code == HTNOWHERE) return;
+  const MSG m = MouseMessage(hit, MessageAt(hit, WM_MOUSEMOVE), S().cursor);
+  if (where == Where::kFirst) {
+    ReturnToQueue(m);
+  } else {
+    PostToQueue(m.hwnd, m.message, m.wParam, m.lParam);
+  }
 }
 
 }  // namespace
 
-void MenuEndedByPress(bool contextMenu) {
-  if (contextMenu) {
-    PostMoveHere();
-  } else {
-    S().moveOwed = true;
-  }
-}
+void ContextMenuEndedByPress() { PostMoveHere(Where::kFirst); }
 
 void MouseMove(int x, int y, DWORD time) {
   S().time = time;
   S().cursor = POINT{x, y};
-  S().moveOwed = false;
   PostMoveHere();
 }
 
@@ -261,7 +270,6 @@ void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
   // (tests/probes/modal_track_move.cpp, caption-press-alt-press-again).
   if (IsKeyDown(vk) == down) return;
   S().time = time;
-  if (!down && std::exchange(S().moveOwed, false)) PostMoveHere();
   S().keys[vk] = down ? kDown : 0;
   if (!NoteButton(down)) return;
   const Hit hit = TargetAt(S().cursor, down);

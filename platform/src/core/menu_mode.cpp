@@ -172,8 +172,8 @@ void MenuLoop::End(int item) {
 void MenuLoop::Pass(const MSG& m) {
   End();
   if (!m.hwnd) return;
+  if (context_ && IsButtonPress(m.message)) input::ContextMenuEndedByPress();
   ReturnToQueue(m);
-  if (IsButtonPress(m.message)) input::MenuEndedByPress(context_);
 }
 
 void MenuLoop::OnKey(const MSG& m) {
