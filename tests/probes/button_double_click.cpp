@@ -21,6 +21,7 @@
 // session check-press-after-menu-mode-moved: key alt; press check; move check+5+0; move check+9+0; release check+9+0
 // session check-press-after-menu-alone-moved: click caption 3; press check; move check+5+0; release check+5+0
 // session focus-by-click-after-menu-alone: click icon 3; click button
+// session focus-dots-then-menu-alone-move: press check; move check+0+40; move check; release check; shot before; click icon 3; shot menu; key m; shot moving; key Escape; shot after
 // clang-format on
 #include "probe.h"
 
