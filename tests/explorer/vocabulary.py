@@ -273,6 +273,12 @@ def on_screen(point, screen):
 BUTTONS = {"click": 1, "double": 1, "right": 3, "middle": 2, "drag-back": 1, "drag-out": 1,
            "drag": 1}
 PAUSE = ["sleep", "0.1"]  # between the parts of a drag, as a hand moves
+# How long a hand holds a button down in a click, and lets it rest between the two clicks of a
+# double click: the display then passes the press on before the release, as it does for a
+# person, where a press and release sent at once may reach the platform in either order with
+# what the press made it do (a menu's end says where the pointer is again).
+HOLD = ["sleep", "0.05"]
+REST = ["sleep", "0.06"]
 
 
 def commands(step, observation, reference, screen):
@@ -291,10 +297,11 @@ def commands(step, observation, reference, screen):
         return None  # a target moved off the screen has nothing a person can reach
     x, y = point
     button = str(BUTTONS[action])
+    click = [["mousemove", x, y, "mousedown", button], HOLD, ["mouseup", button]]
     if action == "click" or action == "right" or action == "middle":
-        return [["mousemove", x, y, "click", button]]
+        return click
     if action == "double":
-        return [["mousemove", x, y, "click", "--repeat", "2", "--delay", "60", button]]
+        return click + [REST, ["mousedown", button], HOLD, ["mouseup", button]]
     moves = [CAPTION_DRAG] if action == "drag" else DRAG_OUT
     away = next(((x + dx, y + dy) for dx, dy in moves if on_screen((x + dx, y + dy), screen)),
                 None)

@@ -423,10 +423,13 @@ LRESULT CALLBACK CountingSetState(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 // A press that ends the menu a right click opened goes on to where it
 // landed, and the platform then says where the pointer is once more, so a
-// check box pressed so says its pushed state once more; after the other
-// menus a quick click hears no more than any click
+// check box pressed so says its pushed state once more
 // (button_double_click.cpp, check-press-after-menu-alone-moved,
-// focus-by-click-after-menu-alone; the explorer's 'key Alt_L ; click 120').
+// focus-by-click-after-menu-alone). After the other menus a click held as
+// a hand holds it hears no more than any click (the explorer's 'key Alt_L ;
+// click 120'); a press held far longer hears of the pointer again before
+// its release (check-press-after-menu-mode), when the display's events
+// come, which is left to the platform.
 TEST(MenuMode, APressThatEndsTheMenuAloneIsFollowedByOneMoreMove) {
   constexpr POINT kCheck{160, 282};  // under the open menus
   const struct {
