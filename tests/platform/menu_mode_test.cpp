@@ -227,6 +227,23 @@ TEST(MenuMode, KeysMoveTheSelectionOverEveryItemButTheSeparator) {
   }
 }
 
+// A menu that opens under a resting pointer keeps its first item: only a
+// move selects, and the display reports none where the pointer has not
+// moved, though the menu's window came to lie under it
+// (sysmenu_keyboard_menu_mode.cpp, opens-under-a-resting-pointer).
+TEST(MenuMode, AMenuOpeningUnderARestingPointerKeepsItsFirstItem) {
+  constexpr POINT kOverSize{kMenuCorner.x + 40, kMenuCorner.y + 45};
+  Session s;
+  HWND w = StartCaptionWindow(s);
+  s.MoveMouse(kOverSize.x, kOverSize.y);
+  s.Key(VK_MENU);
+  s.Key(VK_DOWN);
+  s.MoveMouse(kOverSize.x, kOverSize.y);  // what the display says as the menu appears
+  EXPECT_EQ(LOWORD(LastSelected(w).wp), SC_RESTORE);
+  s.MoveMouse(kOverSize.x, kOverSize.y + 1);
+  EXPECT_EQ(LOWORD(LastSelected(w).wp), SC_SIZE);
+}
+
 // Enter on a greyed item, or its access key, ends the menu and chooses
 // nothing.
 TEST(MenuMode, AGreyedItemEndsTheMenuWithNothing) {

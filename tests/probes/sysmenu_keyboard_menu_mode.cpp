@@ -65,6 +65,7 @@
 // session enter-kinds-alt-shift-return: key alt; key shift+Return; key Escape; key Escape
 // session enter-kinds-open-ctrl-return: key alt+space; key Down; key ctrl+Return; key Escape; key Escape
 // session enter-kinds-alt-ctrl-j: key alt; key ctrl+j; key Escape
+// session opens-under-a-resting-pointer: move icon+75+50; key alt; key Down; shot open; key Escape; key Escape
 // clang-format on
 #include "probe.h"
 

@@ -257,6 +257,10 @@ void ContextMenuEndedByPress() { PostMoveHere(Where::kFirst); }
 
 void MouseMove(int x, int y, DWORD time) {
   S().time = time;
+  // The display reports no move where the pointer has not moved, though a
+  // window came to lie under it (tests/probes/
+  // sysmenu_keyboard_menu_mode.cpp, opens-under-a-resting-pointer).
+  if (x == S().cursor.x && y == S().cursor.y) return;
   S().cursor = POINT{x, y};
   PostMoveHere();
 }
