@@ -466,6 +466,18 @@ def alt_or_f10_then_escape_keeps_the_window(session, paths):
 
 
 @scenario("zh-1024")
+def alt_with_any_other_key_opens_no_menu_mode(session, paths):
+    """Alt pressed with another key, whichever of a keyboard's, is not Alt alone: no menu mode
+    follows, so Tab moves the focus."""
+    with session.running(paths.plain):
+        session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        keys = ("Delete", "Insert", "Prior", "Next", "minus", "comma", "bracketleft", "KP_1")
+        for index, key in enumerate(keys):
+            session.keys(f"alt+{key}")
+            tab(session, TAB_RING[(index + 1) % len(TAB_RING)])
+
+
+@scenario("zh-1024")
 def alt_then_down_opens_the_system_menu(session, paths):
     """In menu mode Down opens the system menu under the caption; an Escape closes the menu, the
     next one ends menu mode."""

@@ -8,7 +8,7 @@ struct SDL_Surface;
 
 namespace lw {
 
-// The virtual key for an SDL keycode, or 0 for keys the program never sees.
+// The virtual key for an SDL keycode, or 0 for one a keyboard's keys lack.
 UINT VirtualKeyFromSdl(int keycode);
 // The virtual key of an SDL mouse button (VK_LBUTTON...), or 0.
 UINT VirtualButtonFromSdl(int button);
