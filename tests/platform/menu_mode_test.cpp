@@ -93,6 +93,8 @@ TEST(MenuMode, KeysEnterLeaveAndOpenAsOnThePlatform) {
       {{{VK_SHIFT, VK_F10}}, Menu::kMode},
       {{{VK_CONTROL, VK_F10}}, Menu::kMode},
       {{{VK_MENU, VK_SHIFT}}, Menu::kNone},  // Shift pressed on the way
+      {{{VK_MENU, VK_DELETE}, {VK_DOWN}}, Menu::kNone},
+      {{{VK_MENU, VK_INSERT}, {VK_DOWN}}, Menu::kNone},
       {{{VK_MENU}, {VK_LEFT}}, Menu::kMode},
       {{{VK_MENU}, {VK_RIGHT}}, Menu::kMode},
       {{{VK_MENU}, {VK_TAB}}, Menu::kMode},
