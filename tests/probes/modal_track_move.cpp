@@ -32,6 +32,7 @@
 // session caption-press-alt-double-click: press caption; key alt; dblclick check; press button; release button
 // session menu-move-held-alt-c: key alt+space; click item1; press client; key alt+c; dblclick check; click caption+0+400
 // session menu-move-alt-press-check: click caption 3; click item1; key alt; press check; move check+200+0; release check+200+0; move check+0+60
+// session right-menu-move-alt-alt-double-border: click icon 3; click item1; key alt; key alt; dblclick border; move caption+40+30; key Return; move caption+80+30
 // clang-format on
 #include "probe.h"
 
