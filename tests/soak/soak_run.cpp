@@ -110,8 +110,7 @@ class SoakRun : public AppTest {
     HWND capture = nullptr;
     RECT rect{};  // the main window's
     std::vector<bool> marks;
-    bool button_held = false;     // the left button
-    LRESULT held_on = HTNOWHERE;  // where it went down
+    bool button_held = false;  // the left button
     bool in_move_loop = false;
     unsigned move_loops = 0;  // started so far
   };
@@ -127,7 +126,6 @@ class SoakRun : public AppTest {
     GetWindowRect(MainWindow(), &b.rect);
     b.marks = CheckStates();
     b.button_held = held_.down;
-    b.held_on = held_.spot.hit;
     b.in_move_loop = session().InMoveLoop();
     b.move_loops = session().MoveLoopsStarted();
     return b;

@@ -243,17 +243,17 @@ void PostMoveHere(Where where = Where::kLast) {
   if (!Reaches(S().cursor)) return;
   const Hit hit = TargetAt(S().cursor, false);
   if (!hit.window || hit.code == HTNOWHERE) return;
-  const MSG m = MouseMessage(hit, MessageAt(hit, WM_MOUSEMOVE), S().cursor);
+  const UINT msg = MessageAt(hit, WM_MOUSEMOVE);
   if (where == Where::kFirst) {
-    ReturnToQueue(m);
+    ReturnToQueue(MouseMessage(hit, msg, S().cursor));
   } else {
-    PostToQueue(m.hwnd, m.message, m.wParam, m.lParam);
+    PostMouse(hit, msg, S().cursor);
   }
 }
 
 }  // namespace
 
-void ContextMenuEndedByPress() { PostMoveHere(Where::kFirst); }
+void PostPointerMoveFirst() { PostMoveHere(Where::kFirst); }
 
 void MouseMove(int x, int y, DWORD time) {
   S().time = time;
@@ -268,7 +268,7 @@ void MouseMove(int x, int y, DWORD time) {
 void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
   const ButtonMessages* button = ButtonOf(vk);
   if (!button) return;
-  if (x != S().cursor.x || y != S().cursor.y) MouseMove(x, y, time);
+  MouseMove(x, y, time);
   // A button is down or up, as a mouse's is: a press of one already held
   // or a release of one that is up says nothing, and the display drops it
   // (tests/probes/modal_track_move.cpp, caption-press-alt-press-again).

@@ -20,12 +20,10 @@ DWORD Now();
 void GrabPointer(bool grab);
 // Puts the pointer somewhere else, as SetCursorPos does.
 void WarpCursor(POINT screen);
-// The menu a right click opened ended by a press that goes on to where it
-// landed. The menu took the pointer's moves, so the platform says where the
-// pointer is once more, at once, ahead of anything queued; the caller then
-// puts the press back in front of it (tests/probes/button_double_click.cpp,
-// check-press-after-menu-alone-moved, focus-by-click-after-menu-alone).
-void ContextMenuEndedByPress();
+// Tells whoever hears of the pointer where it is, ahead of anything queued,
+// as the platform does once a menu that took the pointer's moves has ended
+// (core/menu_mode.cpp).
+void PostPointerMoveFirst();
 
 // Another program takes the activation away, or the desktop gives it back
 // to a window (a click on its taskbar button).

@@ -172,7 +172,11 @@ void MenuLoop::End(int item) {
 void MenuLoop::Pass(const MSG& m) {
   End();
   if (!m.hwnd) return;
-  if (context_ && IsButtonPress(m.message)) input::ContextMenuEndedByPress();
+  // The menu a right click opened took the pointer's moves: once a press
+  // has ended it, the platform says where the pointer is, right after the
+  // press and ahead of its release (tests/probes/button_double_click.cpp,
+  // check-press-after-menu-alone-moved, focus-by-click-after-menu-alone).
+  if (context_ && IsButtonPress(m.message)) input::PostPointerMoveFirst();
   ReturnToQueue(m);
 }
 
