@@ -285,7 +285,10 @@ TEST(NonClient, EscapeEndsTheMoveAndThenPutsTheWindowBack) {
 }
 
 // Menu mode started during the move runs inside it; once it is over, the
-// window still follows the pointer until Enter.
+// window still follows the pointer until Enter, but only over a client
+// area: with nobody holding the capture a move over the frame comes as
+// WM_NCMOUSEMOVE, which the loop does not take for a move
+// (modal_track_move.cpp, right-menu-move-alt-alt-double-border).
 TEST(NonClient, TheMoveOutlivesMenuModeStartedInIt) {
   Session s;
   HWND w = StartCaptionWindow(s);
@@ -295,6 +298,8 @@ TEST(NonClient, TheMoveOutlivesMenuModeStartedInIt) {
   s.Key(VK_ESCAPE);
   EXPECT_EQ(GetCapture(), nullptr);
   s.MoveMouse(302, 140);
+  EXPECT_EQ(Corner(w), (Place{140, 130}));
+  s.MoveMouse(141, 250);  // the left edge of the frame
   EXPECT_EQ(Corner(w), (Place{140, 130}));
   EXPECT_EQ(TheJournal().Count(w, WM_EXITSIZEMOVE), 0);
   s.Key(VK_RETURN);

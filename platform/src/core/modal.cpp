@@ -121,8 +121,6 @@ POINT ArrowStep(WPARAM key) {
   return POINT{0, 0};
 }
 
-bool IsMouseMove(UINT msg) { return msg == WM_MOUSEMOVE || msg == WM_NCMOUSEMOVE; }
-
 }  // namespace
 
 // The platform's move loop (tests/probes/modal_track_move.cpp): the window
@@ -130,8 +128,11 @@ bool IsMouseMove(UINT msg) { return msg == WM_MOUSEMOVE || msg == WM_NCMOUSEMOVE
 // the caption, and each arrow key moves both by 8 pixels. The left button's
 // release or Enter ends the move where it is; Escape ends it and then puts
 // the window back. Other keys that go down are swallowed; everything else
-// is handled as ever (menu mode too), and the loop goes on following the
-// pointer until it ends, even once something else has taken the capture.
+// is handled as ever (menu mode too), and the loop goes on until it ends,
+// even once something else has taken the capture. It follows WM_MOUSEMOVE
+// alone: while it holds the capture every move is one, but once menu mode
+// has taken the capture and let it go, a move over a frame comes as
+// WM_NCMOUSEMOVE and moves nothing (right-menu-move-alt-alt-double-border).
 void TrackMove(Window* top, bool fromCaption) {
   const RunningMoveLoop counted;
   HWND h = top->handle;
@@ -149,7 +150,7 @@ void TrackMove(Window* top, bool fromCaption) {
       PostQuitMessage(static_cast<int>(m.wParam));
       break;
     }
-    if (IsMouseMove(m.message)) {
+    if (m.message == WM_MOUSEMOVE) {
       MoveTo(h, m.pt.x - offset.x, m.pt.y - offset.y);
     } else if (m.message == WM_LBUTTONUP) {
       break;
