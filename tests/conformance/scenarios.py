@@ -588,6 +588,45 @@ def clicks_just_after_the_move_land_where_the_pointer_is(session, paths):
         expect("process running", program.running(), True)
 
 
+def area_pixels(screen, area):
+    width, _, pixels = screen
+    left, top, right, bottom = area
+    return [pixels[3 * (y * width + left):3 * (y * width + right)] for y in range(top, bottom)]
+
+
+@scenario("zh-1024")
+def the_move_chosen_in_the_icons_menu_draws_nothing_again(session, paths):
+    """Move, chosen by its key in the menu a right click on the icon opened there, takes the
+    pointer from the icon to the caption; the window stays where it is until the pointer moves,
+    so nothing in it is drawn again: 选择框2, which a click focused without dots, still shows
+    none. The window is first taken near the screen's left edge by the keys, where a jump would
+    carry part of it off the screen and back."""
+    with session.running(paths.plain):
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        left, top = state.numbers("rect")[:2]
+        session.keys("alt+space", "m", *["Left"] * ((left - 60) // 8), "Return")
+        state = session.wait_for("the window near the left edge",
+                                 lambda s: s.numbers("rect")[0] < 70 and s.get("menu") == "0")
+        session.click(*control_centre(state, CHECK_BOX_2))
+        session.wait_for("the click focusing 选择框2", focus_on(CHECK_BOX_2))
+        x, y = control_centre(state, CHECK_BOX_2)
+        area = (x - 80, y - 14, x + 80, y + 14)
+        before = area_pixels(session.screen.pixels(), area)
+        session.click(*icon_point(session, state), RIGHT)
+        session.wait_for("the system menu opening", menu_open)
+        session.keys("m")
+        session.wait_for("the system menu closing", menu_closed)
+        # An arrow moves the window, after whatever came before it; Escape puts it back.
+        session.keys("Left")
+        session.wait_for("the window moving left",
+                         lambda s: s.numbers("rect")[:2] == (state.numbers("rect")[0] - 8,
+                                                             state.numbers("rect")[1]))
+        session.keys("Escape")
+        session.wait_for("the window back in its place",
+                         lambda s: s.numbers("rect") == state.numbers("rect"))
+        expect("选择框2 as it was", area_pixels(session.screen.pixels(), area) == before, True)
+
+
 @scenario("zh-1024")
 def close_in_the_system_menu_ends_with_exit_code_0(session, paths):
     def close(state):

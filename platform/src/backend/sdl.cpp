@@ -311,6 +311,7 @@ void SdlBackend::FocusLost(HWND hwnd) {
 // The pointer's place from every X event; what happened on the desktop's
 // cover goes to the program as it is, SDL knowing nothing of it.
 void SdlBackend::DeliverX11Pointer(const X11Pointer& pointer) {
+  if (pointer.motion && pointer.serial < warpRequest_) return;
   pointer_ = FromDesktop(pointer.root.x, pointer.root.y);
   knowPointer_ = true;
   const POINT screen{pointer_.x - dragOffset_.x, pointer_.y - dragOffset_.y};
@@ -383,6 +384,8 @@ void SdlBackend::GrabPointer(bool grab) {
 }
 
 void SdlBackend::WarpPointer(POINT screen) {
+  warpRequest_ = X11NextRequest(windows_.empty() ? nullptr : windows_.begin()->second);
+  pointer_ = POINT{screen.x + dragOffset_.x, screen.y + dragOffset_.y};
   SDL_WarpMouseGlobal((screen.x + dragOffset_.x) * scale_, (screen.y + dragOffset_.y) * scale_);
 }
 

@@ -96,6 +96,10 @@ class SdlBackend : public Backend {
   POINT dragOffset_{};
   // What covers the desktop while the program grabs the pointer (CoverDesktop).
   unsigned long cover_ = 0;
+  // The request that last warped the pointer: a place X reported before it
+  // (a menu that vanished from under the pointer reports the place where
+  // the window beneath was entered) is where the pointer no longer is.
+  unsigned long warpRequest_ = 0;
 };
 
 }  // namespace lw

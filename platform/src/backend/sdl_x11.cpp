@@ -96,7 +96,14 @@ bool X11PointerEvent(const SDL_Event& event, X11Pointer* pointer) {
   } else {
     return false;
   }
+  pointer->serial = x.xany.serial;
   return true;
+}
+
+unsigned long X11NextRequest(SDL_Window* any) {
+  ::Window xwindow;
+  Display* display = DisplayOf(any, &xwindow);
+  return display ? NextRequest(display) : 0;
 }
 
 unsigned long CoverDesktop(SDL_Window* lowest) {

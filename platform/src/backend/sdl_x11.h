@@ -26,15 +26,20 @@ void SetX11WindowName(SDL_Window* window, const std::string& utf8);
 // event's place on the screen. The X event itself (an SDL_SYSWMEVENT, which
 // comes before SDL's own event for it) does: true for a pointer motion,
 // press or release, with where on the screen it happened, which button
-// (X's: 1 left, 2 middle, 3 right) and on which X window.
+// (X's: 1 left, 2 middle, 3 right), on which X window, and the number of
+// the last request the server had carried out when it made the event.
 struct X11Pointer {
   POINT root{};
   bool motion = false;
   bool down = false;
   unsigned button = 0;
   unsigned long window = 0;
+  unsigned long serial = 0;
 };
 bool X11PointerEvent(const SDL_Event& event, X11Pointer* pointer);
+
+// The number the next request on SDL's connection will have (0 off X11).
+unsigned long X11NextRequest(SDL_Window* any);
 
 // While the program grabs the pointer (a menu, a move loop), the pointer's
 // input on the desktop is the program's too. A real X grab does not hold
