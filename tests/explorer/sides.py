@@ -21,6 +21,17 @@ SCREEN = (800, 600)  # room around the window for drags out of it and for the sy
 SETTLE_READINGS = 3  # equal readings in a row
 SETTLE_INTERVAL = 0.04
 SETTLE_TRIES = 80
+# Longer than the platform's double-click time (500 ms), by more than the sides' jitter.
+DOUBLE_CLICK_GUARD = 0.65
+DOUBLE_CLICK_REACH = 8  # pixels: wider than the double-click distance, to be safe
+
+
+def press_in(arguments):
+    """The button a command presses (by mousedown or click), or None."""
+    for word in ("mousedown", "click"):
+        if word in arguments:
+            return arguments[arguments.index(word) + 1]
+    return None
 
 
 class Observation:
@@ -46,6 +57,8 @@ class Side:
         self.target, self.path, self.screen = target, path, screen
         self.session = Session(target, self.screen, LOCALE)
         self.program = None
+        self.pointer = None
+        self.last_press = None  # (button, point, when)
 
     @property
     def name(self):
@@ -73,9 +86,33 @@ class Side:
             self.program = None
 
     def act(self, commands):
-        """Real X input: each command is one xdotool invocation's arguments."""
+        """Real X input: each command is one xdotool invocation's arguments.
+
+        Whether a step's first press and the last press of the step before make a double click
+        would depend on how long the sides took to settle in between, which is not the same on
+        the two; so that press waits out the double-click time when it comes near the last one.
+        The presses within a step keep their own rhythm."""
+        first = True
         for arguments in commands:
+            if "mousemove" in arguments:
+                at = arguments.index("mousemove")
+                self.pointer = (int(arguments[at + 1]), int(arguments[at + 2]))
+            button = press_in(arguments)
+            if button and first:
+                self.wait_out_double_click(button)
+                first = False
             self.session.xdotool(*arguments)
+            if button and self.pointer:
+                self.last_press = (button, self.pointer, time.monotonic())
+
+    def wait_out_double_click(self, button):
+        if self.last_press is None or self.pointer is None:
+            return
+        last_button, (x, y), when = self.last_press
+        near = abs(x - self.pointer[0]) <= DOUBLE_CLICK_REACH and \
+            abs(y - self.pointer[1]) <= DOUBLE_CLICK_REACH
+        if last_button == button and near:
+            time.sleep(max(0.0, when + DOUBLE_CLICK_GUARD - time.monotonic()))
 
     def exit_code(self):
         code = self.program.process.poll()
