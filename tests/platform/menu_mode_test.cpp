@@ -318,17 +318,55 @@ TEST(MenuMode, AClickEndsTheMenuAndGoesOnOrNot) {
   }
 }
 
-// A press on the icon opens the menu: released on the icon it leaves it
-// open, released on an item it chooses it, released elsewhere it ends it
-// and goes on.
+void OpenWithAltSpace(Session& s) { s.KeyChord({VK_MENU, VK_SPACE}); }
+
+// A press on the icon is followed to its release. The first press the
+// mouse makes on the icon of an open menu, whether it opened the menu or
+// found it opened by the keys, leaves the menu open when released on the
+// icon; the next press ends it there. Released elsewhere, either ends the
+// menu and goes on; the press alone ends nothing (sysmenu_mouse.cpp,
+// icon-again, icon-then-icon-*, keyboard-then-icon*, menu-mode-up-then-icon,
+// icon-release-client-held).
 TEST(MenuMode, APressOnTheIconIsFollowedToItsRelease) {
-  Session s;
-  HWND w = StartCaptionWindow(s);
-  s.Press(kIcon.x, kIcon.y);
-  TheJournal().records.clear();
-  s.Release(kClient.x, kClient.y);
-  EXPECT_EQ(MenuOf(w), Menu::kNone);
-  EXPECT_EQ(ClickPassedOn(w), static_cast<UINT>(WM_LBUTTONUP));
+  const struct {
+    const char* name;
+    std::function<void(Session&)> open;  // before the press, if anything
+    POINT release;
+    Menu menu;
+    UINT passedOn;
+  } cases[] = {
+      {"opening, released elsewhere", nullptr, kClient, Menu::kNone, WM_LBUTTONUP},
+      {"opening, released on the icon", nullptr, kIcon, Menu::kOpen, 0},
+      {"again, released on the icon: eaten", OpenFromTheIcon, kIcon, Menu::kNone, 0},
+      {"again, released elsewhere", OpenFromTheIcon, kClient, Menu::kNone, WM_LBUTTONUP},
+      {"on the keys' menu, released on the icon", OpenWithAltSpace, kIcon, Menu::kOpen, 0},
+      {"on the keys' menu from menu mode",
+       [](Session& s) {
+         s.Key(VK_MENU);
+         s.Key(VK_UP);
+       },
+       kIcon, Menu::kOpen, 0},
+      {"on the keys' menu, released elsewhere", OpenWithAltSpace, kClient, Menu::kNone,
+       WM_LBUTTONUP},
+      {"again on the keys' menu, released on the icon",
+       [](Session& s) {
+         OpenWithAltSpace(s);
+         Click(s, kIcon);
+       },
+       kIcon, Menu::kNone, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    HWND w = StartCaptionWindow(s);
+    if (c.open) c.open(s);
+    s.Press(kIcon.x, kIcon.y);
+    EXPECT_EQ(MenuOf(w), Menu::kOpen);
+    TheJournal().records.clear();
+    s.Release(c.release.x, c.release.y);
+    EXPECT_EQ(MenuOf(w), c.menu);
+    EXPECT_EQ(ClickPassedOn(w), c.passedOn);
+  }
 }
 
 // Close chosen with the mouse, and the icon's double click, both close the
@@ -344,6 +382,18 @@ TEST(MenuMode, CloseClickedDraggedToOrTheIconDoubleClickedClosesTheWindow) {
        [](Session& s) {
          s.Press(kIcon.x, kIcon.y);
          s.MoveMouse(kCloseItem.x, kCloseItem.y);
+         s.Release(kCloseItem.x, kCloseItem.y);
+       }},
+      {"a second press on the icon dragged to Close",
+       [](Session& s) {
+         Click(s, kIcon);
+         s.Press(kIcon.x, kIcon.y);
+         s.Release(kCloseItem.x, kCloseItem.y);
+       }},
+      {"a press on the icon of the keys' menu dragged to Close",
+       [](Session& s) {
+         OpenWithAltSpace(s);
+         s.Press(kIcon.x, kIcon.y);
          s.Release(kCloseItem.x, kCloseItem.y);
        }},
       {"the icon double-clicked", [](Session& s) { s.DoubleClick(kIcon.x, kIcon.y); }},

@@ -31,6 +31,16 @@
 // session icon-then-double-check: click icon; dblclick check; key Escape
 // session icon-then-close: click icon; click close
 // session keyboard-then-close: key alt+space; click close
+// session keyboard-then-icon: key alt+space; click icon; key Escape; key Escape
+// session keyboard-then-icon-drag-back: key alt+space; press icon; move icon+40+250; move icon; release icon; key Escape; key Escape
+// session icon-then-icon-drag-back: click icon; press icon; move icon+40+250; move icon; release icon; key Escape; key Escape
+// session keyboard-then-icon-twice: key alt+space; click icon; click icon; key Escape; key Escape
+// session menu-mode-up-then-icon: key alt; key Up; click icon; key Escape; key Escape
+// session icon-then-icon-release-client: click icon; press icon; move client; release client; key Escape; key Escape
+// session icon-then-icon-release-item6: click icon; press icon; move item6; release item6
+// session keyboard-then-icon-release-item6: key alt+space; press icon; move item6; release item6
+// session keyboard-then-icon-release-client: key alt+space; press icon; move client; release client; key Escape; key Escape
+// session icon-release-client-held: press icon; move client; release client; key Escape
 // session menu-mode-close: key alt; click close
 // session icon-near-bottom: press caption; move caption+0+560; release caption+0+560; click icon+0+560; key Escape; key Escape
 // session keys-near-bottom: press caption; move caption+0+560; release caption+0+560; key alt+space; key Escape; key Escape

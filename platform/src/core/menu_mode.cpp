@@ -18,16 +18,21 @@
 //   on an item that is not greyed chooses it (a right one too in the menu
 //   alone).
 // - A left press anywhere else ends it all and is left to whatever comes
-//   next, except on the icon, where it opens the closed menu or ends the
-//   open one (a double click on it then goes on, and closes the window), and
-//   on no window of the program, where it is eaten. A right press ends only
-//   the menu alone, and goes on too; the middle button's changes nothing
-//   (defproc_nonclient_mouse.cpp, right-caption-outside-middle). A release
-//   after the press that opened the menu from the icon ends it where no
-//   item takes it, and goes on.
+//   next, except on no window of the program, where it is eaten, and on the
+//   icon. A right press ends only the menu alone, and goes on too; the
+//   middle button's changes nothing (defproc_nonclient_mouse.cpp,
+//   right-caption-outside-middle).
+// - A left press on the icon opens the closed menu, and is followed to its
+//   release: one where no item takes it ends the menu and goes on, except
+//   on the icon. There the first press the mouse made on the open menu's
+//   icon, the one that opened it or the first on a menu the keys opened,
+//   leaves the menu open; the next one ends it (sysmenu_mouse.cpp,
+//   icon-then-icon-*, keyboard-then-icon*). A double click on the icon ends
+//   the menu at its press and goes on, which closes the window.
 #include "core/menu_mode.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/focus.h"
 #include "core/input.h"
@@ -50,7 +55,8 @@ class MenuLoop {
   MenuLoop(Window* top, MenuStart start)
       : owner_(top->handle),
         context_(start == MenuStart::kContext),
-        held_(start == MenuStart::kIcon) {}
+        iconPress_(start == MenuStart::kIcon ? IconPress::kFirst : IconPress::kNone),
+        iconPressed_(start == MenuStart::kIcon) {}
 
   void Run(MenuStart start, LPARAM detail);
 
@@ -74,7 +80,11 @@ class MenuLoop {
 
   HWND owner_;
   bool context_;
-  bool held_;  // the left button that opened the menu is still down
+  // The left press on the icon that is still down: the first on the open
+  // menu, or one after it.
+  enum class IconPress { kNone, kFirst, kAgain };
+  IconPress iconPress_;
+  bool iconPressed_;  // the mouse has pressed the icon of the open menu
   std::optional<SystemMenuPopup> popup_;
   bool ended_ = false;
   UINT chosen_ = 0;
@@ -142,6 +152,7 @@ void MenuLoop::OpenUnderCaption(int item) {
 
 void MenuLoop::CloseToBar() {
   popup_.reset();
+  iconPressed_ = false;
   Tell(WM_UNINITMENUPOPUP, Menu(kPopup), 0);
 }
 
@@ -241,7 +252,7 @@ void MenuLoop::OnMouse(const MSG& m) {
       if (item != kNoItem) Select(item);
       return;
     }
-    if (left) held_ = false;
+    if (left) iconPress_ = IconPress::kNone;
     if ((left || (context_ && m.message == WM_RBUTTONUP)) && SystemMenuCommand(item) &&
         !SystemMenuItemGreyed(item))
       End(item);
@@ -249,9 +260,13 @@ void MenuLoop::OnMouse(const MSG& m) {
   }
   if (IsButtonPress(m.message)) {
     OnPressOutside(m);
-  } else if (IsButtonRelease(m.message) && left && held_) {
-    held_ = false;
-    if (!OnIcon(m.pt)) Pass(m);
+  } else if (IsButtonRelease(m.message) && left && iconPress_ != IconPress::kNone) {
+    const IconPress press = std::exchange(iconPress_, IconPress::kNone);
+    if (!OnIcon(m.pt)) {
+      Pass(m);
+    } else if (press == IconPress::kAgain) {
+      End();
+    }
   }
 }
 
@@ -262,12 +277,13 @@ void MenuLoop::OnPressOutside(const MSG& m) {
   }
   if (!OnIcon(m.pt)) {
     Pass(m);
-  } else if (!popup_) {
-    held_ = true;
-    OpenUnderCaption(kNoItem);
-  } else {
+  } else if (IsDoubleClick(m.message) && popup_) {
     End();
-    if (IsDoubleClick(m.message)) ReturnToQueue(m);
+    ReturnToQueue(m);
+  } else {
+    iconPress_ = popup_ && iconPressed_ ? IconPress::kAgain : IconPress::kFirst;
+    if (!popup_) OpenUnderCaption(kNoItem);
+    iconPressed_ = true;
   }
 }
 
