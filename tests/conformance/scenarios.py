@@ -628,6 +628,29 @@ def the_move_chosen_in_the_icons_menu_draws_nothing_again(session, paths):
 
 
 @scenario("zh-1024")
+def a_click_during_a_move_lands_where_the_move_left_the_window(session, paths):
+    """Menu mode entered and left inside the menu's Move leaves the move running unseen, following
+    the pointer over the client area. A click on 选择框4 moves the window first, so that its
+    caption comes under the pointer, and only then is the press placed: on the caption, so no
+    check box takes the focus or a mark."""
+    with session.running(paths.plain):
+        state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
+        left, top, right, _ = state.numbers("rect")
+        session.keys("alt+space", "m")
+        session.wait_for("the system menu closing", menu_closed)
+        session.keys("alt", "alt")
+        x, y = control_centre(state, CHECK_BOXES[3])
+        session.click(x, y)
+        grip = ((left + MOVE_GRIP[0] + right) // 2, top + MOVE_GRIP[1])
+        session.wait_for("the window following the pointer",
+                         lambda s: s.numbers("rect")[:2] == (x - grip[0] + left,
+                                                             y - grip[1] + top))
+        session.keys("Return")
+        after = tab(session, CHECK_BOX_2)
+        expect("check marks", after.numbers("checks"), (0, 0, 0, 0))
+
+
+@scenario("zh-1024")
 def close_in_the_system_menu_ends_with_exit_code_0(session, paths):
     def close(state):
         session.click(*icon_point(session, state))

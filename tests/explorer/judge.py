@@ -5,7 +5,7 @@ same on both sides, shows too.
 """
 
 from program_layout import BUTTON, CHECK_BOXES
-from vocabulary import MENU_CLOSE
+from vocabulary import CONTROL_TARGETS, MENU_CLOSE
 
 # The parts of the state that the two sides must agree on; the handles, process numbers and
 # the reader's own view of menu mode (which only the platform's side gives) are not compared.
@@ -170,7 +170,11 @@ class MoveLoop:
     """Whether the platform's move loop may still be running. The reader's mode shows it while it
     holds the capture; menu mode started inside it takes the capture, and once that has ended the
     loop goes on following the pointer, unseen, until its own Enter or Escape or a left release
-    ends it."""
+    ends it. Unseen, it hears a release only on a client area (on the frame it comes as
+    WM_NCLBUTTONUP, and off the program's windows as nothing), and none when the window followed
+    the pointer within the step, which may have put the caption under the press and started a
+    move of its own (modal_track_move.cpp, right-menu-move-alt-alt-double-border and
+    caption-press-alt-press-again)."""
 
     def __init__(self):
         self.running = False
@@ -178,16 +182,22 @@ class MoveLoop:
     def update(self, step, reference_before, reference_after):
         if mode_of(reference_after) & IN_MOVE_SIZE:
             self.running = True
-        elif self.running and self.ends(step, mode_of(reference_before)):
+        elif self.running and self.ends(step, reference_before, reference_after):
             self.running = False
         return self.running
 
     @staticmethod
-    def ends(step, mode_before):
-        action, key, _ = parts(step)
+    def ends(step, before, after):
+        action, target, _ = parts(step)
+        mode_before = mode_of(before)
         if action == "key":
-            return key in ("Return", "Escape") and not mode_before & IN_MENU_MODE
-        return action != "right" and action != "middle"
+            return target in ("Return", "Escape") and not mode_before & IN_MENU_MODE
+        if action in ("right", "middle"):
+            return False
+        if mode_before & IN_MOVE_SIZE:
+            return True
+        return action in PRESSES_ON and target in CONTROL_TARGETS and \
+            before.state.get("rect") == after.state.get("rect")
 
 
 def may_move(step, before, reference_before, moving=False):

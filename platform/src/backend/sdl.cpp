@@ -344,6 +344,15 @@ void SdlBackend::DeliverMotion(HWND hwnd, int x, int y, Uint32 time) {
   const Window* w = FromHandle(hwnd);
   // Motion while a button is held arrives through the X events themselves.
   if (!w || (Held() && knowPointer_)) return;
+  // Otherwise SDL has it from X's input extension, whose event reaches us
+  // only after SDL's own, if at all: the desktop is asked where the pointer
+  // is. Left at the last press or crossing, the pointer's place would lag,
+  // and a press would then be placed before the move that came first had
+  // been handled (explorer seed 6107).
+  int x11X = 0, x11Y = 0;
+  SDL_GetGlobalMouseState(&x11X, &x11Y);
+  pointer_ = FromDesktop(x11X, x11Y);
+  knowPointer_ = true;
   const POINT screen = ScreenPoint(w, x, y);
   input::MouseMove(screen.x, screen.y, time);
 }
