@@ -2,7 +2,13 @@
 // characters TranslateMessage makes from keys.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "platform/harness.h"
+#include "test_data.h"
 
 namespace {
 
@@ -153,6 +159,62 @@ INSTANTIATE_TEST_SUITE_P(UsLayout, TranslateKeys,
                                            KeyCase{{VK_MENU}, VK_CONTROL, WM_KEYDOWN, 0, 0},
                                            KeyCase{{VK_CONTROL}, VK_F10, WM_SYSKEYDOWN, 0, 0},
                                            KeyCase{{}, VK_LEFT, WM_KEYDOWN, 0, 0}));
+
+// The characters a chord types, as the probe writes them: "CHAR 20" or
+// "SYSCHAR 61" joined by ' ', or "-".
+std::string TypedBy(Session& s, UINT vk, const std::string& modifiers) {
+  const std::pair<const char*, UINT> kModifiers[] = {
+      {"shift", VK_SHIFT}, {"ctrl", VK_CONTROL}, {"alt", VK_MENU}};
+  std::vector<UINT> held;
+  for (const auto& [name, key] : kModifiers)
+    if (modifiers.find(name) != std::string::npos) held.push_back(key);
+  TheJournal().records.clear();
+  for (UINT key : held) s.KeyDown(key);
+  s.Key(vk);
+  for (auto it = held.rbegin(); it != held.rend(); ++it) s.KeyUp(*it);
+  std::string typed;
+  for (const Record& r : TheJournal().records) {
+    if (r.msg != WM_CHAR && r.msg != WM_SYSCHAR) continue;
+    char text[16];
+    std::snprintf(text, sizeof text, "%s%s %02x", typed.empty() ? "" : " ",
+                  r.msg == WM_CHAR ? "CHAR" : "SYSCHAR", static_cast<unsigned>(r.wp));
+    typed += text;
+  }
+  return typed.empty() ? "-" : typed;
+}
+
+// Every key of the explorer's vocabulary with every combination of Shift,
+// Ctrl and Alt types what it types on the platform, as
+// tests/probes/input_key_characters.cpp recorded it. The window answers
+// system commands and closes itself, as the probe's does.
+TEST(Messages, EveryChordTypesThePlatformsCharacters) {
+  const std::string path = TestDataFolder() + "/probes/input_key_characters.txt";
+  std::ifstream recording(path);
+  ASSERT_TRUE(recording) << path;
+  Session s;
+  TheJournal().hook = [](HWND, UINT msg, WPARAM, LPARAM, LRESULT* answer) {
+    *answer = 0;
+    return msg == WM_SYSCOMMAND || msg == WM_CLOSE;
+  };
+  StartShownWindow(s, "t", 0, 0, 100, 100);
+  int asked = 0;
+  std::string differences;
+  for (std::string line; std::getline(recording, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    unsigned vk = 0;
+    std::string modifiers;
+    fields >> std::hex >> vk >> modifiers;
+    modifiers.pop_back();  // the ':'
+    std::string platform;
+    std::getline(fields >> std::ws, platform);
+    const std::string layer = TypedBy(s, vk, modifiers);
+    ++asked;
+    if (layer != platform) differences += line + " / the layer: " + layer + "\n";
+  }
+  EXPECT_EQ(asked, (15 + 12 + 26 + 10) * 8) << "a part is missing";  // named, F1-F12, A-Z, 0-9
+  EXPECT_EQ(differences, "");
+}
 
 // Negative while held; the low bit flips with each press, not with the
 // repeats of a held key, so a key let go after one press answers 1.

@@ -25,6 +25,9 @@
 // session alt-letters: key alt; key m; key Escape
 // session alt-ctrl-m: key alt; key ctrl+m; key Escape; key Escape
 // session alt-ctrl-space: key alt; key ctrl+space; key Escape; key Escape
+// session space-kinds-alt-shift-ctrl-space: key alt; key shift+ctrl+space; key Escape; key Escape
+// session space-kinds-alt-shift-space: key alt; key shift+space; key Escape; key Escape
+// session space-kinds-menu-shift-ctrl-space: key alt+space; key Down; key shift+ctrl+space; key Escape; key Escape
 // session alt-space-ctrl-m: key alt+space; key Down; key ctrl+m; key Escape
 // session alt-close-key: key alt; key c
 // session alt-other-letter: key alt; key q; key Escape

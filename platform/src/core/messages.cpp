@@ -119,27 +119,37 @@ LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 namespace {
 
-// The character a key gives on a US keyboard, or 0.
-char CharacterFor(UINT vk, bool shift, bool ctrl) {
+constexpr int kNoCharacter = -1;
+
+// What a key types on a US keyboard alone, with Shift, with Ctrl, and with
+// Ctrl and Shift, where it is not a letter's or a digit's rule (Alt changes
+// nothing; Ctrl with Alt types nothing), as the platform's TranslateMessage
+// has it (tests/probes/input_key_characters.txt).
+struct Typed {
+  UINT vk;
+  int alone, shift, ctrl, ctrlShift;
+};
+constexpr Typed kTyped[] = {
+    {VK_SPACE, ' ', ' ', ' ', 0x00},
+    {VK_RETURN, '\r', '\r', '\n', kNoCharacter},  // Ctrl+Enter is a line feed
+    {VK_ESCAPE, 0x1B, 0x1B, 0x1B, 0x1B},
+    {VK_TAB, '\t', '\t', kNoCharacter, kNoCharacter},
+    {VK_BACK, 0x08, 0x08, 0x08, 0x08},
+    {'2', '2', '@', kNoCharacter, 0x00},
+    {'6', '6', '^', kNoCharacter, 0x1E},
+};
+
+// The character a key types, or kNoCharacter.
+int CharacterFor(UINT vk, bool shift, bool ctrl) {
+  for (const Typed& t : kTyped) {
+    if (t.vk == vk) return ctrl ? (shift ? t.ctrlShift : t.ctrl) : (shift ? t.shift : t.alone);
+  }
   if (vk >= 'A' && vk <= 'Z') {
-    if (ctrl) return static_cast<char>(vk - 'A' + 1);
-    return static_cast<char>(shift ? vk : vk - 'A' + 'a');
+    if (ctrl) return static_cast<int>(vk - 'A' + 1);
+    return static_cast<int>(shift ? vk : vk - 'A' + 'a');
   }
-  if (vk >= '0' && vk <= '9' && !shift) return static_cast<char>(vk);
-  if (vk >= '0' && vk <= '9') return ")!@#$%^&*("[vk - '0'];
-  switch (vk) {
-    case VK_SPACE:
-      return ' ';
-    case VK_RETURN:
-      return ctrl ? '\n' : '\r';  // Ctrl+Enter is a line feed
-    case VK_ESCAPE:
-      return 0x1B;
-    case VK_TAB:
-      return '\t';
-    case VK_BACK:
-      return 0x08;
-  }
-  return 0;
+  if (vk >= '0' && vk <= '9' && !ctrl) return shift ? ")!@#$%^&*("[vk - '0'] : static_cast<int>(vk);
+  return kNoCharacter;
 }
 
 }  // namespace
@@ -150,12 +160,12 @@ BOOL TranslateMessage(const MSG* msg) {
   const bool ctrl = GetKeyState(VK_CONTROL) < 0;
   // A US keyboard has no character for Ctrl+Alt with any key.
   if (ctrl && GetKeyState(VK_MENU) < 0) return FALSE;
-  const char c = CharacterFor(static_cast<UINT>(msg->wParam), shift, ctrl);
-  if (!c) return FALSE;
+  const int c = CharacterFor(static_cast<UINT>(msg->wParam), shift, ctrl);
+  if (c == kNoCharacter) return FALSE;
   // The character comes before anything posted after the key.
   MSG m = *msg;
   m.message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
-  m.wParam = static_cast<unsigned char>(c);
+  m.wParam = static_cast<WPARAM>(c);
   lw::Q().posted.push_front(m);
   return TRUE;
 }
