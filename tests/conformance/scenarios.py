@@ -541,7 +541,7 @@ def a_click_outside_the_open_system_menu_closes_it_and_goes_on(session, paths):
 @scenario("zh-1024")
 def a_click_on_the_desktop_closes_the_open_system_menu(session, paths):
     """The menu holds the pointer, as the platform's does: a click on the bare desktop reaches it,
-    ends it and goes no further."""
+    ends it and goes no further. Its release reaches no window, and the next click is a click."""
     with session.running(paths.plain) as program:
         state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
         session.click(*icon_point(session, state))
@@ -550,6 +550,8 @@ def a_click_on_the_desktop_closes_the_open_system_menu(session, paths):
         session.click((left + right) // 2, bottom + 40)
         session.wait_for("the system menu closing", menu_closed)
         tab(session, CHECK_BOX_2)
+        session.click(*control_centre(state, CHECK_BOX_3))
+        session.wait_for("the click checking 选择框3", checks_are((0, 0, 1, 0)))
         expect("process running", program.running(), True)
 
 

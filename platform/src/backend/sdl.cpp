@@ -310,7 +310,23 @@ void SdlBackend::FocusLost(HWND hwnd) {
 
 // The pointer's place from every X event; what happened on the desktop's
 // cover goes to the program as it is, SDL knowing nothing of it.
+// A release that happened off the program's windows, once a menu had let
+// go of the pointer, reached no window of SDL's: X tells that the button is
+// up with the next event. The platform's programs never hear of it either.
+void SdlBackend::ForgetUnseenReleases(unsigned held) {
+  for (int button = 1; button <= 3; ++button) {
+    const UINT vk = VirtualButtonFromSdl(button);
+    if (GetKeyState(static_cast<int>(vk)) >= 0 || (held & (1u << (button - 1)))) continue;
+    if (buttonsDown_ & vk) {
+      buttonsDown_ &= ~vk;
+      if (!buttonsDown_) SDL_CaptureMouse(SDL_FALSE);
+    }
+    input::ButtonUpUnseen(vk);
+  }
+}
+
 void SdlBackend::DeliverX11Pointer(const X11Pointer& pointer) {
+  ForgetUnseenReleases(pointer.held);
   if (pointer.motion && pointer.serial < warpRequest_) return;
   pointer_ = FromDesktop(pointer.root.x, pointer.root.y);
   knowPointer_ = true;

@@ -64,6 +64,7 @@ class SdlBackend : public Backend {
   void DeliverMotion(HWND hwnd, int x, int y, uint32_t time);
   void DeliverButton(HWND hwnd, int x, int y, UINT vk, bool down, uint32_t time);
   void DeliverX11Pointer(const X11Pointer& pointer);
+  void ForgetUnseenReleases(unsigned held);
   POINT DesktopOffset(const Window* w) const;
   bool Held() const { return buttonsDown_ || cover_; }
   void FocusGained(HWND hwnd);

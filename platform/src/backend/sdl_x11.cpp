@@ -85,18 +85,23 @@ bool X11KeyEvent(const SDL_Event& event) {
 bool X11PointerEvent(const SDL_Event& event, X11Pointer* pointer) {
   if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x = event.syswm.msg->msg.x11.event;
+  unsigned state = 0;
   if (x.type == MotionNotify) {
     *pointer = X11Pointer{POINT{x.xmotion.x_root, x.xmotion.y_root}, true, false, 0, x.xany.window};
+    state = x.xmotion.state;
   } else if (x.type == EnterNotify || x.type == LeaveNotify) {
     *pointer =
         X11Pointer{POINT{x.xcrossing.x_root, x.xcrossing.y_root}, true, false, 0, x.xany.window};
+    state = x.xcrossing.state;
   } else if (x.type == ButtonPress || x.type == ButtonRelease) {
     *pointer = X11Pointer{POINT{x.xbutton.x_root, x.xbutton.y_root}, false, x.type == ButtonPress,
                           x.xbutton.button, x.xany.window};
+    state = x.xbutton.state;
   } else {
     return false;
   }
   pointer->serial = x.xany.serial;
+  pointer->held = (state & (Button1Mask | Button2Mask | Button3Mask)) / Button1Mask;
   return true;
 }
 

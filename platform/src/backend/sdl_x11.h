@@ -26,8 +26,9 @@ void SetX11WindowName(SDL_Window* window, const std::string& utf8);
 // event's place on the screen. The X event itself (an SDL_SYSWMEVENT, which
 // comes before SDL's own event for it) does: true for a pointer motion,
 // press or release, with where on the screen it happened, which button
-// (X's: 1 left, 2 middle, 3 right), on which X window, and the number of
-// the last request the server had carried out when it made the event.
+// (X's: 1 left, 2 middle, 3 right), on which X window, the number of the
+// last request the server had carried out when it made the event, and the
+// buttons held just before it (bit N-1 for X's button N).
 struct X11Pointer {
   POINT root{};
   bool motion = false;
@@ -35,6 +36,7 @@ struct X11Pointer {
   unsigned button = 0;
   unsigned long window = 0;
   unsigned long serial = 0;
+  unsigned held = 0;
 };
 bool X11PointerEvent(const SDL_Event& event, X11Pointer* pointer);
 

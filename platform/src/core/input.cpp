@@ -293,6 +293,12 @@ void MouseButton(int x, int y, UINT vk, bool down, DWORD time) {
             S().cursor);
 }
 
+void ButtonUpUnseen(UINT vk) {
+  if (!ButtonOf(vk)) return;
+  S().keys[vk] = 0;
+  if (!AnyButtonDown()) S().pressHeld = false;
+}
+
 void Key(UINT vk, bool down, DWORD time) {
   vk &= 0xFF;
   S().time = time;

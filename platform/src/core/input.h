@@ -13,6 +13,9 @@ namespace lw::input {
 void MouseMove(int x, int y, DWORD time);
 // `button` is VK_LBUTTON, VK_RBUTTON or VK_MBUTTON.
 void MouseButton(int x, int y, UINT button, bool down, DWORD time);
+// A button went up where the display told no window of the program: off
+// them, with nothing holding the pointer. It is up again; nobody hears.
+void ButtonUpUnseen(UINT button);
 void Key(UINT vk, bool down, DWORD time);
 // The time of the latest input: the time of the messages it posts.
 DWORD Now();
