@@ -11,6 +11,7 @@ of tries.
 
 import contextlib
 import ctypes
+import fcntl
 import os
 import re
 import shutil
@@ -89,6 +90,21 @@ def wine_loader():
 
 def wineserver():
     return shutil.which("wineserver") or "/usr/lib/wine/wineserver"
+
+
+@contextlib.contextmanager
+def one_run_at_a_time(folder):
+    """Holds the folder's lock for a whole run. Runs that share a folder share its wine prefix,
+    and with it one wineserver: the windows, the focus and the foreground of one run would be the
+    other's too, and each run's end would stop the other's wine. A second run waits."""
+    folder.mkdir(parents=True, exist_ok=True)
+    with open(folder / "run.lock", "w") as lock:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            print(f"waiting for the other run in {folder} to end", flush=True)
+            fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
 
 
 class Screen:

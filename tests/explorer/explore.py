@@ -31,6 +31,7 @@ import judge  # noqa: E402
 import resources  # noqa: E402
 import vocabulary  # noqa: E402
 from fidelity import Picture, difference_picture  # noqa: E402
+from harness import one_run_at_a_time  # noqa: E402
 from sides import SCREEN, WORK, make_sides  # noqa: E402
 
 SHRINK_TRIES = 40
@@ -285,4 +286,5 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    with one_run_at_a_time(WORK):
+        sys.exit(main())

@@ -54,7 +54,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 WORK = ROOT / "build" / "probes"
 sys.path.insert(0, str(ROOT / "tests" / "conformance"))
-from harness import Prefix, Screen  # noqa: E402  (the conformance suite's prefix and screen)
+from harness import Prefix, Screen, one_run_at_a_time  # noqa: E402  (the conformance suite's)
 
 COMPILER = "i686-w64-mingw32-g++"
 LOADER = "/usr/lib/wine/wine"
@@ -353,4 +353,5 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    with one_run_at_a_time(WORK):
+        sys.exit(main())
