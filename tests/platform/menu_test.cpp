@@ -106,7 +106,9 @@ TEST_F(SystemMenu, OpensUnderTheCaptionBarWithThePlatformsItems) {
   EXPECT_EQ(MenuPixel(3 + 8, 115 + 9), Pixel(GetSysColor(COLOR_MENUTEXT)));
 }
 
-// The mouse over the menu selects the item under it, or none; leaving the
+// The mouse over the menu selects the item under it, or none (the
+// separator, the frame: moved or pressed there, as
+// defproc_nonclient_mouse.cpp, right-caption-*-corner, shows); leaving the
 // menu leaves the selection as it was.
 TEST_F(SystemMenu, TheMouseSelectsTheItemItIsOver) {
   const uint32_t selection = Pixel(GetSysColor(COLOR_HIGHLIGHT));
@@ -120,6 +122,14 @@ TEST_F(SystemMenu, TheMouseSelectsTheItemItIsOver) {
   s_.MoveMouse(103 + 150, 121 + 115 - 1);  // the separator: nothing
   EXPECT_NE(MenuPixel(150, 115), selection);
   EXPECT_NE(MenuPixel(150, 3), selection);
+  s_.MoveMouse(103 + 150, 121 + 3);  // the first item
+  s_.MoveMouse(103 + 1, 121 + 1);    // the frame: nothing
+  EXPECT_NE(MenuPixel(150, 3), selection);
+  s_.MoveMouse(103 + 150, 121 + 3);
+  s_.Press(103 + 1, 121 + 1);
+  EXPECT_NE(MenuPixel(150, 3), selection) << "a press on the frame";
+  s_.Release(103 + 1, 121 + 1);
+  EXPECT_NE(FindWindowA("#32768", nullptr), nullptr);
 }
 
 // From the caption icon the menu opens with nothing selected; the first

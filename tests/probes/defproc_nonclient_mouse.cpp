@@ -25,6 +25,9 @@
 // session right-caption-middle-caption: click caption 3; click caption+100+0 2; key Escape; key Escape
 // session icon-outside-middle: click icon; click client 2; key Escape; key Escape
 // session right-caption-outside-client: click caption 3; click client; key Escape
+// session right-caption-greyed-then-corner: click caption 3; click item2; shot greyed; press caption; shot pressed; move caption+40+250; release caption+40+250; shot released; key Escape
+// session right-caption-move-item-then-corner: click caption 3; move item1; press caption; shot pressed; release caption; shot released; key Escape
+// session right-caption-move-item-then-move-corner: click caption 3; move item1; move caption; key Escape
 // session right-caption-to-icon: press caption 3; move icon; release icon 3; key Escape
 // session right-caption-near-edge: press caption; move caption+450+520; release caption+450+520; click caption+600+520 3; key Escape
 // session right-caption-keys: click caption 3; key Down; key Down; key Left; key Right; key m

@@ -14,9 +14,9 @@
 // - In the menu the arrows, Home and End move the selection over every item
 //   but the separators, greyed ones too; Enter, Space or an item's access
 //   key ends the menu with that item, which chooses nothing when it is
-//   greyed. The mouse selects what it moves or presses on; a left release
-//   on an item that is not greyed chooses it (a right one too in the menu
-//   alone).
+//   greyed. The mouse selects what it moves or presses on, nothing on the
+//   menu's frame; a left release on an item that is not greyed chooses it
+//   (a right one too in the menu alone).
 // - A left press anywhere else ends it all and is left to whatever comes
 //   next, except on no window of the program, where it is eaten, and on the
 //   icon. A right press ends only the menu alone, and goes on too; the
@@ -249,7 +249,7 @@ void MenuLoop::OnMouse(const MSG& m) {
   if (popup_ && popup_->Contains(m.pt)) {
     const int item = popup_->ItemAt(m.pt);
     if (!IsButtonRelease(m.message)) {
-      if (item != kNoItem) Select(item);
+      Select(item);  // on the frame, none (defproc_nonclient_mouse.cpp, right-caption-*-corner)
       return;
     }
     if (left) iconPress_ = IconPress::kNone;
