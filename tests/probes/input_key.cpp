@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <string>
 
+#include "send_key.h"
+
 namespace {
 
 std::string seen;
@@ -52,15 +54,6 @@ LRESULT CALLBACK Window(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     if ((wparam & 0xFFF0) == SC_KEYMENU) return 0;  // no menu to wait in
   }
   return DefWindowProcA(window, message, wparam, lparam);
-}
-
-void Key(WORD vk, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, 0));
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &input, sizeof input);
 }
 
 // Handles what has come for 300 ms: wine delivers input through the X
@@ -124,24 +117,24 @@ int main() {
     closes = 0;
     const LRESULT before = SendMessageA(check_box, BM_GETCHECK, 0, 0);
     for (WORD held : chord.held) {
-      if (held) Key(held, false);
+      if (held) probe::SendKey(held, false);
     }
-    Key(chord.key, false);
-    Key(chord.key, true);
+    probe::SendKey(chord.key, false);
+    probe::SendKey(chord.key, true);
     for (int i = 2; i >= 0; --i) {
-      if (chord.held[i]) Key(chord.held[i], true);
+      if (chord.held[i]) probe::SendKey(chord.held[i], true);
     }
-    Key(VK_ESCAPE, false);  // leaves whatever the chord began
-    Key(VK_ESCAPE, true);
+    probe::SendKey(VK_ESCAPE, false);  // leaves whatever the chord began
+    probe::SendKey(VK_ESCAPE, true);
     Settle();
     const bool toggled = SendMessageA(check_box, BM_GETCHECK, 0, 0) != before;
     std::printf("%s:%s | toggled %d closes %d\n", chord.name, seen.c_str(), toggled, closes);
   }
   for (int press = 1; press <= 2; ++press) {
-    Key(VK_SHIFT, false);
+    probe::SendKey(VK_SHIFT, false);
     Settle();
     const unsigned held = GetKeyState(VK_SHIFT) & 0xFFFF;
-    Key(VK_SHIFT, true);
+    probe::SendKey(VK_SHIFT, true);
     Settle();
     const unsigned let_go = GetKeyState(VK_SHIFT) & 0xFFFF;
     std::printf("Shift, press %d: held %04x, let go %04x\n", press, held, let_go);

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <string>
 
+#include "send_key.h"
+
 namespace {
 
 std::string seen;
@@ -43,20 +45,11 @@ LRESULT CALLBACK Window(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
   return DefWindowProcA(window, message, wparam, lparam);
 }
 
-void Key(WORD vk, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, 0));
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &input, sizeof input);
-}
-
 // Handles input until the marker's release, which wine delivers after
 // everything sent before it (or for a second at most).
 void HandleUntilTheMarker() {
-  Key(kMarker, false);
-  Key(kMarker, true);
+  probe::SendKey(kMarker, false);
+  probe::SendKey(kMarker, true);
   marker_seen = false;
   const DWORD end = GetTickCount() + 1000;
   MSG msg;
@@ -73,9 +66,9 @@ constexpr WORD kModifiers[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
 constexpr const char* kModifierNames[] = {"shift", "ctrl", "alt"};
 
 // The keys of the explorer's vocabulary.
-constexpr WORD kNamedKeys[] = {VK_TAB,   VK_SPACE, VK_RETURN, VK_ESCAPE, VK_UP,   VK_DOWN,
-                               VK_LEFT,  VK_RIGHT, VK_HOME,   VK_END,    VK_PRIOR, VK_NEXT,
-                               VK_BACK,  VK_DELETE, VK_INSERT};
+constexpr WORD kNamedKeys[] = {VK_TAB,   VK_SPACE, VK_RETURN, VK_ESCAPE, VK_UP,
+                               VK_DOWN,  VK_LEFT,  VK_RIGHT,  VK_HOME,   VK_END,
+                               VK_PRIOR, VK_NEXT,  VK_BACK,   VK_DELETE, VK_INSERT};
 
 void WriteChord(std::FILE* out, WORD vk, unsigned modifiers) {
   std::string names;
@@ -83,14 +76,14 @@ void WriteChord(std::FILE* out, WORD vk, unsigned modifiers) {
     if (modifiers & (1u << i)) {
       names += names.empty() ? "" : "+";
       names += kModifierNames[i];
-      Key(kModifiers[i], false);
+      probe::SendKey(kModifiers[i], false);
     }
   }
   seen.clear();
-  Key(vk, false);
-  Key(vk, true);
+  probe::SendKey(vk, false);
+  probe::SendKey(vk, true);
   for (int i = 2; i >= 0; --i) {
-    if (modifiers & (1u << i)) Key(kModifiers[i], true);
+    if (modifiers & (1u << i)) probe::SendKey(kModifiers[i], true);
   }
   HandleUntilTheMarker();
   std::fprintf(out, "%02x %s: %s\n", vk, names.empty() ? "-" : names.c_str(),

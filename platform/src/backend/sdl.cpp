@@ -308,8 +308,6 @@ void SdlBackend::FocusLost(HWND hwnd) {
   input::ActivateOtherProgram();
 }
 
-// The pointer's place from every X event; what happened on the desktop's
-// cover goes to the program as it is, SDL knowing nothing of it.
 // A release that happened off the program's windows, once a menu had let
 // go of the pointer, reached no window of SDL's: X tells that the button is
 // up with the next event. The platform's programs never hear of it either.
@@ -325,6 +323,8 @@ void SdlBackend::ForgetUnseenReleases(unsigned held) {
   }
 }
 
+// The pointer's place from every X event; what happened on the desktop's
+// cover goes to the program as it is, SDL knowing nothing of it.
 void SdlBackend::DeliverX11Pointer(const X11Pointer& pointer) {
   ForgetUnseenReleases(pointer.held);
   if (pointer.motion && pointer.serial < warpRequest_) return;
