@@ -6,6 +6,7 @@ pixel, in several readings in a row, taken a short interval apart; a bounded num
 after which the side counts as unsettled.
 """
 
+import shutil
 import subprocess
 import time
 from pathlib import Path
@@ -77,8 +78,19 @@ class Side:
             ended = "" if self.program.running() else \
                 f" (it ended with {self.program.process.poll()})"
             raise Failure(f"the {self.name}'s start: {failure}{ended}; its last words: "
-                          f"{self.program.last_words()!r}") from None
+                          f"{self.program.last_words()!r}{self.stacks()}") from None
         return self.observe()
+
+    def stacks(self):
+        """Where each thread of a program that still runs but never came up waits, when gdb is
+        at hand: the layer's start has hung twice in thousands, and could not be made to again."""
+        if not self.program.running() or shutil.which("gdb") is None:
+            return ""
+        traced = subprocess.run(["gdb", "-p", str(self.program.process.pid), "-batch",
+                                 "-ex", "thread apply all bt"],
+                                capture_output=True, text=True, timeout=60, check=False)
+        threads = [line for line in traced.stdout.splitlines() if line.startswith(("Thread", "#"))]
+        return "; its threads:\n" + "\n".join(threads[:80])
 
     def end(self):
         if self.program is not None:
