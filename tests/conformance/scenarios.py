@@ -119,6 +119,13 @@ def count_pixels(screen, area, kind):
     return count
 
 
+def area_pixels(screen, area):
+    """The rows of the screen's pixels within `area`, to compare as they are."""
+    width, _, pixels = screen
+    left, top, right, bottom = area
+    return [pixels[3 * (y * width + left):3 * (y * width + right)] for y in range(top, bottom)]
+
+
 def is_red(r, g, b):
     return r >= 160 and g <= 80 and b <= 80
 
@@ -315,6 +322,19 @@ def icon_point(session, state):
     """The system menu's icon, at the left end of the caption."""
     left = state.numbers("rect")[0]
     return caption_part_point(session, state, HTSYSMENU, range(left, left + 40))
+
+
+def move_grip(state):
+    """Where the menu's Move puts the pointer (see MOVE_GRIP)."""
+    left, top, right, _ = state.numbers("rect")
+    return (left + MOVE_GRIP[0] + right) // 2, top + MOVE_GRIP[1]
+
+
+def corner_with_grip_at(state, x, y):
+    """Where the window's top-left corner lies once the move has taken the grip to (x, y)."""
+    left, top = state.numbers("rect")[:2]
+    grip_x, grip_y = move_grip(state)
+    return x - grip_x + left, y - grip_y + top
 
 
 def menu_under_caption(state):
@@ -561,10 +581,10 @@ def the_menus_move_follows_the_mouse_until_a_click(session, paths):
     icon's button, 10 rows down, and the window follows the mouse from there until a click."""
     with session.running(paths.plain):
         state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
-        left, top, right, _ = state.numbers("rect")
+        left, top = state.numbers("rect")[:2]
         session.keys("alt+space", "Down", "Return")
         session.wait_for("the system menu closing", menu_closed)
-        grip = ((left + MOVE_GRIP[0] + right) // 2, top + MOVE_GRIP[1])
+        grip = move_grip(state)
         session.click(grip[0] + 40, grip[1] + 30)
         session.wait_for("the window following the mouse",
                          lambda s: s.numbers("rect")[:2] == (left + 40, top + 30))
@@ -577,23 +597,14 @@ def clicks_just_after_the_move_land_where_the_pointer_is(session, paths):
     is a double click on the caption, which does nothing; the icon, now far off, opens no menu."""
     with session.running(paths.plain) as program:
         state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
-        left, top, right, _ = state.numbers("rect")
         session.keys("alt+space", "Down", "Return")
         session.wait_for("the system menu closing", menu_closed)
         x, y = icon_point(session, state)
         session.double_click(x, y)
-        grip = ((left + MOVE_GRIP[0] + right) // 2, top + MOVE_GRIP[1])
         moved = session.wait_for("the window following the mouse",
-                                 lambda s: s.numbers("rect")[:2] == (x - grip[0] + left,
-                                                                     y - grip[1] + top))
+                                 lambda s: s.numbers("rect")[:2] == corner_with_grip_at(state, x, y))
         expect("the system menu", moved.get("menu"), "0")
         expect("process running", program.running(), True)
-
-
-def area_pixels(screen, area):
-    width, _, pixels = screen
-    left, top, right, bottom = area
-    return [pixels[3 * (y * width + left):3 * (y * width + right)] for y in range(top, bottom)]
 
 
 @scenario("zh-1024")
@@ -637,16 +648,13 @@ def a_click_during_a_move_lands_where_the_move_left_the_window(session, paths):
     check box takes the focus or a mark."""
     with session.running(paths.plain):
         state = session.wait_for("focus on 选择框1", focus_on(CHECK_BOX_1))
-        left, top, right, _ = state.numbers("rect")
         session.keys("alt+space", "m")
         session.wait_for("the system menu closing", menu_closed)
         session.keys("alt", "alt")
         x, y = control_centre(state, CHECK_BOXES[3])
         session.click(x, y)
-        grip = ((left + MOVE_GRIP[0] + right) // 2, top + MOVE_GRIP[1])
         session.wait_for("the window following the pointer",
-                         lambda s: s.numbers("rect")[:2] == (x - grip[0] + left,
-                                                             y - grip[1] + top))
+                         lambda s: s.numbers("rect")[:2] == corner_with_grip_at(state, x, y))
         session.keys("Return")
         after = tab(session, CHECK_BOX_2)
         expect("check marks", after.numbers("checks"), (0, 0, 0, 0))

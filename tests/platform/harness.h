@@ -93,6 +93,11 @@ inline HWND MakeChild(HWND parent, int id, int x, int y, int w, int h, DWORD sty
                          GetModuleHandleA(nullptr), nullptr);
 }
 
+inline HWND MakeCheckBox(HWND parent, int x, int y, int w, int h) {
+  return CreateWindowExA(0, "BUTTON", "c", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, x, y, w, h,
+                         parent, nullptr, nullptr, nullptr);
+}
+
 // The usual program: runs `setup` on the app thread, then a message loop
 // until WM_QUIT, returning its wParam.
 inline int RunProgram(const std::function<void()>& setup) {

@@ -519,8 +519,7 @@ TEST(MenuMode, APressThatEndsTheMenuAloneIsFollowedByOneMoreMove) {
     Session s;
     StartProgram(s, [] {
       HWND w = MakeTopLevel("Frame", 100, 100, 306, 206);
-      HWND check = CreateWindowExA(0, "BUTTON", "c", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 20,
-                                   150, 100, 20, w, nullptr, nullptr, nullptr);
+      HWND check = MakeCheckBox(w, 20, 150, 100, 20);
       g_buttonProc = reinterpret_cast<WNDPROC>(
           SetWindowLongPtrA(check, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingSetState)));
       ShowWindow(w, SW_SHOW);

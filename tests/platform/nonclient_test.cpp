@@ -316,8 +316,7 @@ TEST(NonClient, TheMoveThatOutlivedMenuModeEndsAControlsPressWithItsOwn) {
   HWND w = nullptr, check = nullptr;
   StartProgram(s, [&] {
     w = MakeTopLevel("Frame", 100, 100, 306, 206);
-    check = CreateWindowExA(0, "BUTTON", "c", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 20, 60, 100,
-                            20, w, nullptr, nullptr, nullptr);
+    check = MakeCheckBox(w, 20, 60, 100, 20);
     ShowWindow(w, SW_SHOW);
   });
   StartMenuMove(s);

@@ -411,7 +411,7 @@ void SdlBackend::GrabPointer(bool grab) {
 void SdlBackend::WarpPointer(POINT screen) {
   warpRequest_ = X11NextRequest(windows_.empty() ? nullptr : windows_.begin()->second);
   pointer_ = POINT{screen.x + dragOffset_.x, screen.y + dragOffset_.y};
-  SDL_WarpMouseGlobal((screen.x + dragOffset_.x) * scale_, (screen.y + dragOffset_.y) * scale_);
+  SDL_WarpMouseGlobal(pointer_.x * scale_, pointer_.y * scale_);
 }
 
 }  // namespace lw
